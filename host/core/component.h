@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/geometry.h"
+#include "host/core/managed.h"
+#include "host/core/set.h"
+
+namespace lumora::host {
+
+class TReader;
+
+enum TComponentStateItem {
+  csLoading,     ///< From the start of reading until Loaded.
+  csReading,     ///< While the component's own text in the form file is read.
+  csDestroying,  ///< From the start of the Free of the component or of its owner.
+  csDesigning,   ///< The component lies on a form in a designer.
+};
+using TComponentState = TSet<TComponentStateItem>;
+
+enum TComponentStyleItem { csInheritable };
+using TComponentStyle = TSet<TComponentStyleItem>;
+
+enum TOperation { opInsert, opRemove };
+
+/// A named object that is owned by another component, or by nobody, and stored in form files.
+class LU_HOST_API TComponent : public TManaged {
+  LU_CLASS
+ public:
+  using TGetChildProc = std::function<void(TComponent&)>;
+
+  TComponent() = default;
+
+  /// Completes a component fresh from its constructor. Create and CreateComponent call it.
+  static void Adopt(TComponent& component, TComponent* owner);
+
+  const std::wstring& GetName() const { return FName; }
+  /// Raises EComponentError unless the name is empty or an identifier new to the owner.
+  virtual void SetName(std::wstring_view name);
+  int GetTag() const { return FTag; }
+  void SetTag(int tag) { FTag = tag; }
+
+  TComponent* GetOwner() const override { return FOwner; }
+  /// The owned components, oldest first. Free frees them from the last to the first.
+  const std::vector<TComponent*>& GetComponents() const { return FComponents; }
+  /// The owned component of that name, in any case, or null.
+  TComponent* FindComponent(std::wstring_view name) const;
+
+  TComponentState GetComponentState() const;
+  bool IsLoading() const { return FState.Contains(csLoading); }
+  bool IsDesigning() const { return FState.Contains(csDesigning); }
+  bool IsDestroying() const;
+  /// Puts the component and all it owns, now or later, into design mode or out of it.
+  void SetDesigning(bool designing);
+  TComponentStyle GetComponentStyle() const { return FComponentStyle; }
+
+  /// Has `listener` notified of this component's removal, even if they have different owners.
+  void FreeNotification(TComponent& listener);
+  /// Tells of a component that joins or leaves; passes the news on to the owned components.
+  virtual void Notification(TComponent& component, TOperation operation);
+
+  // What form files ask of a component.
+
+  /// Whether the component is stored inside another one, and not directly inside its owner.
+  virtual bool HasParent() const { return false; }
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* parent);
+  /// Hands `proc` each component that is stored inside this one, in the form file of `root`.
+  virtual void GetChildren(const TGetChildProc& proc, TComponent& root);
+  /// The owner for the children that are read; null stands for the root.
+  virtual TComponent* GetChildOwner() { return nullptr; }
+  /// Marks the component as loading, until Loaded.
+  void BeginLoading() { FState.Include(csLoading); }
+  /// Reads the component, through ReadState, while it is marked as being read.
+  void Read(TReader& reader);
+  /// Runs when the whole file is read and all references are resolved.
+  virtual void Loaded();
+  /// Stores the place of a non-visual component's icon in a designer, as "Left" and "Top".
+  void DefineProperties(TFiler& filer) override;
+
+ protected:
+  ~TComponent() override;
+
+  virtual void ReadState(TReader& reader);
+  void Detach() noexcept override;
+
+  TComponentStyle FComponentStyle{csInheritable};
+
+ private:
+  void InsertComponent(TComponent& component);
+  void FreeComponents() noexcept;
+
+  TComponent* FOwner = nullptr;
+  std::vector<TComponent*> FComponents;
+  std::vector<TWeak<TComponent>> FListeners;
+  std::wstring FName;
+  int FTag = 0;
+  TPoint FDesignPosition;
+  TComponentState FState;
+};
+
+/// Makes a component, which lives until it or its `owner` is freed.
+template <class T, class... Args>
+T* Create(TComponent* owner, Args&&... args) {
+  T* const component = new T(std::forward<Args>(args)...);
+  const TWeak<T> made(component);
+  TComponent::Adopt(*component, owner);
+  return made;
+}
+
+/// Makes a component that has no owner but the result.
+template <class T, class... Args>
+TOwned<T> CreateOwned(Args&&... args) {
+  return TOwned<T>(Create<T>(nullptr, std::forward<Args>(args)...));
+}
+
+/// Makes a component of a class known at run time; raises EInvalidCast for any other class.
+LU_HOST_API TComponent* CreateComponent(const TClassInfo& type, TComponent* owner);
+
+/// A copy of a list to walk while its members may be freed: skip the entries that are null.
+template <class T>
+std::vector<TWeak<T>> Snapshot(const std::vector<T*>& objects) {
+  return {objects.begin(), objects.end()};
+}
+
+}  // namespace lumora::host

@@ -1,0 +1,30 @@
+#include "host/core/property.h"
+
+namespace lumora::host {
+
+TProperty TProperty::NotStored() && {
+  IsStored = [](TPersistent&) { return false; };
+  return std::move(*this);
+}
+
+TProperty TProperty::Unpublished() && {
+  IsPublished = false;
+  return std::move(*this);
+}
+
+bool TProperty::NeedsStoring(TPersistent& object) const {
+  if (IsStored && !IsStored(object)) return false;
+  if (Kind == TPropertyKind::SubObject) return true;
+  if (!Set) return false;
+  const TPropertyValue value = Get(object);
+  switch (Kind) {
+    case TPropertyKind::String: return !std::get<std::wstring>(value).empty();
+    case TPropertyKind::Reference: return std::get<TPersistent*>(value) != nullptr;
+    case TPropertyKind::Event: return !std::get<TEventBase>(value).GetHandlerName().empty();
+    default: return std::get<std::int64_t>(value) != DefaultValue;
+  }
+}
+
+TProperty Republish(std::wstring_view name) { return {name}; }
+
+}  // namespace lumora::host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/api.h"
+
+namespace lumora::host {
+
+/// `text` with its ASCII letters in lower case.
+LU_HOST_API std::wstring LowerCase(std::wstring_view text);
+/// Below, at or above zero as `a` sorts before, with or after `b`; ASCII case is ignored.
+LU_HOST_API int CompareText(std::wstring_view a, std::wstring_view b);
+/// Whether the texts are equal but for the case of ASCII letters.
+LU_HOST_API bool SameText(std::wstring_view a, std::wstring_view b);
+/// `text` without the blanks and control characters at its ends.
+LU_HOST_API std::wstring Trim(std::wstring_view text);
+/// Whether `text` is a letter or underscore followed by letters, digits and underscores.
+LU_HOST_API bool IsValidIdent(std::wstring_view text);
+/// The names in a list of them that commas and blanks separate.
+LU_HOST_API std::vector<std::wstring_view> SplitNames(std::wstring_view names);
+
+/// Reads a whole text as a decimal or `$` hexadecimal number with an optional sign.
+LU_HOST_API std::optional<int> TryStrToInt(std::wstring_view text);
+/// As TryStrToInt, but raises EConvertError for anything else.
+LU_HOST_API int StrToInt(std::wstring_view text);
+
+/// The conversions put U+FFFD in place of whatever is ill-formed.
+LU_HOST_API std::string ToUtf8(std::wstring_view text);
+LU_HOST_API std::wstring FromUtf8(std::string_view bytes);
+
+}  // namespace lumora::host
