@@ -1,0 +1,31 @@
+#include "tests/support/pump.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "host/core/win32.h"
+
+namespace lumora::test {
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void PumpUntil(const std::function<bool()>& condition, std::source_location caller) {
+  constexpr ULONGLONG PatienceMs = 30'000;
+  constexpr DWORD PollMs = 5;
+  const ULONGLONG deadline = GetTickCount64() + PatienceMs;
+  for (Pump(); !condition(); Pump()) {
+    if (GetTickCount64() > deadline) {
+      throw std::runtime_error(std::string(caller.file_name()) + ":" +
+                               std::to_string(caller.line()) + ": waited in vain");
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, PollMs, QS_ALLINPUT);
+  }
+}
+
+}  // namespace lumora::test

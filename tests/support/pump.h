@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <source_location>
+
+namespace lumora::test {
+
+/// Handles the messages that are waiting. All pumping by tests goes through here.
+void Pump();
+
+/// Pumps until `condition` holds. When it has not come true in a generous time, raises an
+/// exception that names the caller, which fails the test.
+void PumpUntil(const std::function<bool()>& condition,
+               std::source_location caller = std::source_location::current());
+
+}  // namespace lumora::test

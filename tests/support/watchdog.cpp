@@ -1,0 +1,88 @@
+#include "tests/support/watchdog.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "host/core/win32.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr ULONGLONG TestTimeLimitMs = 180'000;
+
+std::atomic<const testing::TestInfo*> RunningTest;
+std::atomic<ULONGLONG> LastProgress;
+
+class TProgressListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo& test) override { Note(&test); }
+  void OnTestEnd(const testing::TestInfo&) override { Note(nullptr); }
+
+  static void Note(const testing::TestInfo* test) {
+    RunningTest = test;
+    LastProgress = GetTickCount64();
+  }
+};
+
+void FailProcess(const char* reason) {
+  if (const testing::TestInfo* const test = RunningTest) {
+    std::printf("[  FAILED  ] %s.%s %s\n", test->test_suite_name(), test->name(), reason);
+  } else {
+    std::printf("[  FAILED  ] Outside any test, the program %s\n", reason);
+  }
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+}
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
+  const EXCEPTION_RECORD& record = *crash->ExceptionRecord;
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(record.ExceptionAddress, &code, sizeof code);
+  char module[MAX_PATH] = "no module";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  char reason[2 * MAX_PATH];
+  std::snprintf(reason, sizeof reason, "crashed: exception %08lX at %p (%s, loaded at %p)",
+                record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase);
+  FailProcess(reason);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+// Wine swallows a fault inside some window procedures, so faults are taken at first sight.
+LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
+  const DWORD code = fault->ExceptionRecord->ExceptionCode;
+  const bool fatal = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
+                     code == EXCEPTION_INT_DIVIDE_BY_ZERO;
+  return fatal ? ReportCrash(fault) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+// An uncaught C++ exception must go on to std::terminate, which says what it was.
+LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
+  constexpr DWORD GccThrow = 0x20474343;
+  if (crash->ExceptionRecord->ExceptionCode == GccThrow) return EXCEPTION_CONTINUE_EXECUTION;
+  return ReportCrash(crash);
+}
+
+void WatchForHang() {
+  for (;; Sleep(1000)) {
+    const ULONGLONG deadline = LastProgress + TestTimeLimitMs;
+    if (GetTickCount64() > deadline && !IsDebuggerPresent()) FailProcess("hung");
+  }
+}
+
+}  // namespace
+
+void StartWatchdog() {
+  LastProgress = GetTickCount64();
+  testing::UnitTest::GetInstance()->listeners().Append(new TProgressListener);
+  AddVectoredExceptionHandler(FALSE, ReportFault);
+  SetUnhandledExceptionFilter(ReportUnhandled);
+  std::signal(SIGABRT, [](int) { FailProcess("aborted"); });
+  std::thread(WatchForHang).detach();
+}
+
+}  // namespace lumora::test

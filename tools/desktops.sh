@@ -1,0 +1,85 @@
+# A desktop is a fresh Wine prefix with an X server of its own: one mouse, one screen and one
+# clipboard, for one program at a time (see on-desktop). Sourced by ./run.
+#
+# There is no window manager. Wine then draws the frames and decides focus, position and stacking
+# itself, before the call returns, as Windows does.
+
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+template=$PWD/build/wine/template
+export WINEDEBUG=${WINEDEBUG:--all,warn+heap}  # warn+heap poisons freed blocks.
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
+
+# Makes the prefix that every desktop starts as a copy of.
+make_template() (
+  exec 9>"$template.lock"
+  flock 9
+  [[ -e $template/ready ]] && return
+  say "Making the Wine prefix"
+  rm -rf "$template"
+  export WINEPREFIX=$template TMPDIR=$LUMORA_DESKTOPS WINEDEBUG=-all
+  unset DISPLAY
+  quietly $wine wineboot --init
+  quietly $wine winecfg -v win10
+  $wineserver --wait
+  rm -f "$template/wineserver"
+  touch "$template/ready"
+)
+
+# Wine fills a prefix's 32-bit half only where the kernel can run it.
+add_x86() {
+  local classes='HKLM\Software\Classes'
+  ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$WINEPREFIX/drive_c/windows/syswow64/"
+  $wine reg copy "$classes\\CLSID" "$classes\\Wow6432Node\\CLSID" /s /f
+}
+
+# start_desktop FOLDER ARCH [DISPLAY]: with a DISPLAY, uses that in place of a private X server.
+start_desktop() (
+  export WINEPREFIX=$1 TMPDIR=$1 DISPLAY=${3:-} WINEDEBUG=-all
+  mkdir "$1"
+  cd "$1"
+  cp -al "$template"/{drive_c,dosdevices} .
+  cp -a "$template"/{*.reg,.update-timestamp} .
+  mkfifo ready idle
+  if [[ -z $DISPLAY ]]; then
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>ready &
+    echo $! >xvfb.pid
+    read -r number <ready
+    DISPLAY=:$number
+    printf '\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>user.reg
+  fi
+  echo "$DISPLAY" >display
+
+  # An idle shell keeps Wine's desktop up between programs; rundll32 returns once it is up.
+  $wineserver --persistent
+  $wine cmd <>idle &
+  $wine rundll32
+  if [[ $2 == x86 ]]; then add_x86; fi
+)
+
+# start_desktops COUNT ARCH [DISPLAY]: they last until the script ends.
+start_desktops() {
+  mkdir -p build/wine
+  LUMORA_DESKTOPS=$(mktemp -d "$PWD/build/wine/desktops.XXXXXX")
+  export LUMORA_DESKTOPS LUMORA_ARCH=$2
+  trap stop_desktops EXIT
+  make_template
+
+  local index starting=()
+  for ((index = 0; index < $1; index++)); do
+    start_desktop "$LUMORA_DESKTOPS/$index" "${@:2}" &>"$LUMORA_DESKTOPS/$index.log" </dev/null &
+    starting+=($!)
+  done
+  for index in "${!starting[@]}"; do
+    wait "${starting[index]}" || fail "Wine did not start: $(<"$LUMORA_DESKTOPS/$index.log")"
+  done
+}
+
+stop_desktops() {
+  local desktop
+  for desktop in "$LUMORA_DESKTOPS"/[0-9]*/; do
+    WINEPREFIX=$desktop TMPDIR=$desktop $wineserver --kill || true
+    kill "$(cat "$desktop/xvfb.pid")" || true
+  done &>/dev/null
+  rm -rf "$LUMORA_DESKTOPS"
+}

@@ -1,0 +1,24 @@
+# Installs the Debian packages that a command needs. Sourced by ./run.
+
+packages_build=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
+packages_wine=(wine wine64 xvfb xauth fonts-wine fonts-liberation)
+packages_x86=(g++-mingw-w64-i686-posix wine32:i386 qemu-user)
+packages_lint=(clang-format clang-tidy)
+packages_tour=(imagemagick xcompmgr)
+
+# need PACKAGE...
+need() {
+  local package missing=() as_root=()
+  for package; do
+    [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  say "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  if [[ ${missing[*]} == *:i386* ]]; then "${as_root[@]}" dpkg --add-architecture i386; fi
+  quietly "${as_root[@]}" apt-get update
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
