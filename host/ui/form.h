@@ -1,0 +1,125 @@
+#pragma once
+
+#include "host/ui/custom_control.h"
+
+namespace lumora::host {
+
+LU_ENUM(TFormStyle, fsNormal, fsMDIForm, fsStayOnTop);
+LU_ENUM(TPosition, poDesigned, poScreenCenter);
+LU_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
+
+enum TCloseAction { caNone, caHide, caFree };
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+/// Gets the old and the new pixels per inch.
+using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>;
+
+/// A top-level window.
+///
+/// A form reads itself from the RCDATA resource that has its class's name, when the module of the
+/// class has one. The class's table names the fields and handlers that the resource may use.
+class LU_HOST_API TCustomForm : public TCustomControl {
+  LU_CLASS
+ public:
+  /// Fired when the form has been read from a form file.
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  /// Fired just before the window appears.
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  /// The handler chooses what Close does.
+  TCloseEvent OnClose;
+  TNotifyEvent OnPaint;
+  TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
+
+  TCustomForm();
+
+  /// Shows the form in front of the others.
+  void Show() override;
+  /// Shows the form, with all other windows disabled, until it gets a ModalResult. Gives mrCancel
+  /// when the form is closed, hidden or freed, or the application ends.
+  TModalResult ShowModal();
+  TModalResult GetModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult result);
+  /// Does what the close box does. Closing the main form ends the application.
+  void Close();
+  /// Frees the form when the current message has been handled.
+  void Release();
+
+  /// The control that has the focus whenever the form is active.
+  TWinControl* GetActiveControl() const { return FActiveControl; }
+  /// Raises EInvalidOperation for a control that lies on another form or cannot be focused.
+  void SetActiveControl(TWinControl* control);
+
+  TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle style);
+  TFormStyle GetFormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle style);
+  /// The MDI client window of an fsMDIForm; null for any other form.
+  HWND GetClientHandle() const { return HandleAllocated() ? FClientHandle : nullptr; }
+  /// Where the form appears when it is first shown.
+  TPosition GetPosition() const { return FPosition; }
+  void SetPosition(TPosition position) { FPosition = position; }
+  TWindowState GetWindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState state);
+
+  /// Whether the form scales itself to its monitor, when first shown and when that changes.
+  bool GetScaled() const { return FScaled; }
+  void SetScaled(bool scaled) { FScaled = scaled; }
+
+  void DefineProperties(TFiler& filer) override;
+  void Loaded() override;
+
+ protected:
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+  void Detach() noexcept override;
+
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void ShowingChanged(bool showing) override;
+  bool IsTopLevel() const override { return true; }
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+  void Paint() override;
+
+  void AlignControls() override;
+  void AdjustSize() override;
+  void ChangeScale(int m, int d, bool isDpiChange) override;
+
+ private:
+  friend class TWinControl;
+
+  void ReadResource();
+  void PrepareFirstShow();
+  void Activated();
+  void FocusActiveControl();
+  void FocusArrived(TWinControl& control);
+  void DialogKey(TMessage& message);
+  void DpiChanged(const TMessage& message);
+  void LimitTrackSize(MINMAXINFO& limits);
+
+  TWeak<TWinControl> FActiveControl;
+  TWeak<TWinControl> FEnteredControl;  // The innermost control that has been told OnEnter.
+  TWeak<TCustomForm> FModalOwner;
+  HWND FClientHandle = nullptr;
+  TModalResult FModalResult = mrNone;
+  TBorderStyle FBorderStyle = bsSizeable;
+  TFormStyle FFormStyle = fsNormal;
+  TPosition FPosition = poDesigned;
+  TWindowState FWindowState = wsNormal;
+  bool FScaled = true;
+  bool FIsModal = false;
+  bool FWasShown = false;
+  bool FShowAnnounced = false;  // OnShow came last, not OnHide; a new window repeats neither.
+};
+
+/// The form class that applications derive from.
+class LU_HOST_API TForm : public TCustomForm {
+  LU_CLASS
+};
+
+/// The outermost form that `control` is or lies on, or null.
+LU_HOST_API TCustomForm* GetParentForm(const TControl& control);
+
+}  // namespace lumora::host
