@@ -75,6 +75,11 @@ start_desktops() {
   done
 }
 
+# Makes translucent windows really blend on the first desktop. It ends with its X server.
+start_compositor() {
+  DISPLAY=$(<"$LUMORA_DESKTOPS/0/display") xcompmgr &>/dev/null &
+}
+
 stop_desktops() {
   local desktop
   for desktop in "$LUMORA_DESKTOPS"/[0-9]*/; do

@@ -3,7 +3,7 @@
 packages_build=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
 packages_wine=(wine wine64 xvfb xauth fonts-wine fonts-liberation)
 packages_x86=(g++-mingw-w64-i686-posix wine32:i386 qemu-user)
-packages_lint=(clang-format clang-tidy)
+packages_lint=(clang-format clang-tidy-16)  # 14 cannot read all of the C++20 library.
 packages_tour=(imagemagick xcompmgr)
 
 # need PACKAGE...
@@ -21,4 +21,11 @@ need() {
   quietly "${as_root[@]}" apt-get update
   quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
+
+# need_wine [PACKAGE...]: what building and running for $arch takes, and those given.
+need_wine() {
+  local packages=("${packages_build[@]}" "${packages_wine[@]}" "$@")
+  if [[ $arch == x86 ]]; then packages+=("${packages_x86[@]}"); fi
+  need "${packages[@]}"
 }
