@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "host/graphics/canvas.h"
 #include "host/graphics/graphic.h"
@@ -74,9 +74,9 @@ class LU_HOST_API TBitmap : public TGraphic {
   static bool Recognizes(TByteView bytes);
   void LoadFromBytes(TByteView bytes) override;
   TBytes SaveToBytes() const override;
-  /// Loads a bitmap resource in its own format, alpha included. `name` may be a MAKEINTRESOURCEW.
+  /// Loads a bitmap resource in its own format, alpha included; a name such as "#12" is a number.
   /// Raises EResNotFound when the module has none of that name.
-  void LoadFromResourceName(HINSTANCE module, const wchar_t* name);
+  void LoadFromResourceName(HMODULE module, std::wstring_view name);
 
  private:
   class TBitmapCanvas;

@@ -23,6 +23,9 @@ class TSelectionSlot : TImmovable {
 
  private:
   bool Holds(HGDIOBJ object) const;
+  void GiveBack();
+  void Link();
+  void Unlink();
 
   UINT FKind;
   int FNeutral;
@@ -30,6 +33,7 @@ class TSelectionSlot : TImmovable {
   HGDIOBJ FOriginal = nullptr;
   HGDIOBJ FStock = nullptr;
   std::vector<std::shared_ptr<void>> FHeld;
+  TSelectionSlot* FNext = nullptr;  // In the list of attached slots.
 };
 
 }  // namespace lumora::host
