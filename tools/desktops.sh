@@ -40,6 +40,7 @@ start_desktop() (
   cd "$1"
   cp -al "$template"/{drive_c,dosdevices} .
   cp -a "$template"/{*.reg,.update-timestamp} .
+  ln -sf /usr/share/wine/fonts/* drive_c/windows/Fonts/  # Debian's Wine misses its own fonts.
   mkfifo ready idle
   if [[ -z $DISPLAY ]]; then
     Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>ready &

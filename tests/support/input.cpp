@@ -36,12 +36,12 @@ INPUT MouseEvent(DWORD flags, DWORD time = 0, DWORD data = 0) {
   return event;
 }
 
-INPUT Press(TButton button, DWORD time) {
+INPUT Press(TInputButton button, DWORD time) {
   constexpr DWORD Flags[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
   return MouseEvent(Flags[static_cast<int>(button)], time);
 }
 
-INPUT Release(TButton button) {
+INPUT Release(TInputButton button) {
   constexpr DWORD Flags[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
   return MouseEvent(Flags[static_cast<int>(button)]);
 }
@@ -78,16 +78,16 @@ void MoveMouse(host::TPoint point) {
   AwaitDelivery();
 }
 
-void MouseDown(TButton button) { Send({Press(button, NextGestureTime())}); }
+void MouseDown(TInputButton button) { Send({Press(button, NextGestureTime())}); }
 
-void MouseUp(TButton button) { Send({Release(button)}); }
+void MouseUp(TInputButton button) { Send({Release(button)}); }
 
-void Click(host::TPoint point, TButton button) {
+void Click(host::TPoint point, TInputButton button) {
   MoveMouse(point);
   Send({Press(button, NextGestureTime()), Release(button)});
 }
 
-void DoubleClick(host::TPoint point, TButton button) {
+void DoubleClick(host::TPoint point, TInputButton button) {
   MoveMouse(point);
   const DWORD time = NextGestureTime();
   Send({Press(button, time), Release(button), Press(button, time), Release(button)});

@@ -11,17 +11,17 @@
 
 namespace lumora::test {
 
-enum class TButton { Left, Right, Middle };
+enum class TInputButton { Left, Right, Middle };
 
 /// The system reports that the mouse has left a window some time later: use PumpUntil for that.
 void MoveMouse(host::TPoint point);
 /// Presses a button where the mouse is. It never counts as half of a double click.
-void MouseDown(TButton button = TButton::Left);
-void MouseUp(TButton button = TButton::Left);
+void MouseDown(TInputButton button = TInputButton::Left);
+void MouseUp(TInputButton button = TInputButton::Left);
 /// The press and the release are queued together, so controls that track the mouse in a loop of
 /// their own can be clicked too.
-void Click(host::TPoint point, TButton button = TButton::Left);
-void DoubleClick(host::TPoint point, TButton button = TButton::Left);
+void Click(host::TPoint point, TInputButton button = TInputButton::Left);
+void DoubleClick(host::TPoint point, TInputButton button = TInputButton::Left);
 /// Turns the wheel; positive is away from the user.
 void TurnWheel(int notches);
 
