@@ -51,6 +51,7 @@ class LU_HOST_API TApplication : public TComponent {
   TWeak<TCustomForm> FMainForm;
   int FExitCode = 0;
   bool FTerminated = false;
+  bool FShowingException = false;
 };
 
 /// The one application object, which is never freed.

@@ -220,7 +220,6 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   virtual void Rearranged(bool newParent);
   virtual void ScaleChildren(int m, int d, bool isDpiChange);
 
-  void BoundsChanged(const TRect& old);
   void RequestAlign();
   void RememberAnchors();
   void InvalidateBounds();

@@ -33,7 +33,7 @@ class LU_HOST_API TControlCanvas : public TCanvas {
 
   TControl& FControl;
   std::optional<TWindowDC> FWindowDC;
-  std::optional<TMemoryDC> FNowhereDC;
+  TMemoryDC FNowhereDC;
   bool FPainting = false;
 };
 

@@ -85,7 +85,6 @@ class LU_HOST_API TCustomForm : public TCustomControl {
 
   void AlignControls() override;
   void AdjustSize() override;
-  void ChangeScale(int m, int d, bool isDpiChange) override;
 
  private:
   friend class TWinControl;
@@ -101,7 +100,6 @@ class LU_HOST_API TCustomForm : public TCustomControl {
 
   TWeak<TWinControl> FActiveControl;
   TWeak<TWinControl> FEnteredControl;  // The innermost control that has been told OnEnter.
-  TWeak<TCustomForm> FModalOwner;
   HWND FClientHandle = nullptr;
   TModalResult FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;

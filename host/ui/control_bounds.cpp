@@ -1,0 +1,130 @@
+// A control's place and size, and their scaling.
+
+#include <algorithm>
+
+#include "host/core/exceptions.h"
+#include "host/ui/control.h"
+#include "host/ui/control_canvas.h"
+#include "host/ui/win_control.h"
+
+namespace lumora::host {
+namespace {
+
+int ClampCoordinate(int value) { return std::clamp(value, -MaxCoordinate, MaxCoordinate); }
+
+}  // namespace
+
+void TControl::SetBoundsRect(const TRect& bounds) {
+  SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const TSize size = FConstraints.Constrain({width, height});
+  const TRect bounds = Bounds(ClampCoordinate(left), ClampCoordinate(top), size.Width, size.Height);
+  const TRect old = FBounds;
+  const bool byLayout = std::exchange(FPlacedByLayout, false);
+  if (!byLayout && FParent) FAnchorBase = {bounds, FParent->GetClientRect().Size()};
+  if (bounds == old) return;
+
+  const TPin pin(*this);
+  TControlCanvas::ReleaseAll();
+  ApplyBounds(bounds);
+  if (!byLayout) RequestAlign();
+  if (bounds.Size() != old.Size() && !IsLoading() && !FDetached) Resize();
+}
+
+void TControl::ApplyBounds(const TRect& bounds) {
+  Invalidate();
+  const TRect old = std::exchange(FBounds, bounds);
+  Invalidate();
+  if (bounds.TopLeft() != old.TopLeft()) Perform(WM_MOVE, 0, MAKELPARAM(bounds.Left, bounds.Top));
+  if (bounds.Size() != old.Size()) Perform(WM_SIZE, 0, MAKELPARAM(GetWidth(), GetHeight()));
+}
+
+TRect TControl::GetClientRect() const {
+  const TRect margins = GetNonClientMargins();
+  return {0, 0, std::max(0, GetWidth() - margins.Left - margins.Right),
+          std::max(0, GetHeight() - margins.Top - margins.Bottom)};
+}
+
+void TControl::SetClientWidth(int width) {
+  const TRect margins = GetNonClientMargins();
+  SetWidth(ClampCoordinate(width) + margins.Left + margins.Right);
+}
+
+void TControl::SetClientHeight(int height) {
+  const TRect margins = GetNonClientMargins();
+  SetHeight(ClampCoordinate(height) + margins.Top + margins.Bottom);
+}
+
+TPoint TControl::GetScreenOrigin() const {
+  const TPoint origin = FBounds.TopLeft() + GetNonClientMargins().TopLeft();
+  return FParent ? FParent->ClientToScreen(origin) : origin;
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (std::exchange(FAlign, align) == align) return;
+  RememberAnchors();
+  RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  FAnchors = anchors;
+  RememberAnchors();
+}
+
+void TControl::RememberAnchors() {
+  if (FParent) FAnchorBase = {FBounds, FParent->GetClientRect().Size()};
+}
+
+void TControl::RequestAlign() {
+  if (FParent) FParent->Realign();
+}
+
+void TControl::ConstraintsChanged(TObject* /*sender*/) {
+  const TPin pin(*this);
+  SetBoundsRect(FBounds);
+  RequestAlign();
+}
+
+void TControl::SetAutoSize(bool autoSize) {
+  if (std::exchange(FAutoSize, autoSize) != autoSize) AdjustSize();
+}
+
+void TControl::ScaleForPPI(int ppi) {
+  if (ppi < 1) throw EInvalidOperation(L"The pixels per inch must be positive");
+  if (ppi == FCurrentPPI) return;
+  const TPin pin(*this);
+  ChangeScale(ppi, FCurrentPPI, true);
+}
+
+void TControl::AssumePPI(int ppi) { FCurrentPPI = std::max(1, ppi); }
+
+void TControl::ChangeScale(int m, int d, bool isDpiChange) {
+  const auto scale = [=](int value) { return MulDiv(value, m, d); };
+  if (isDpiChange) AssumePPI(scale(FCurrentPPI));
+  FConstraints.Scale(m, d);
+
+  if (FParent) {
+    // Scaling the edges, not the size, keeps controls that touch touching.
+    SetBoundsRect(
+        {scale(FBounds.Left), scale(FBounds.Top), scale(FBounds.Right), scale(FBounds.Bottom)});
+  } else {
+    // A window on the screen stays where it is, and its frame is the system's to scale.
+    const TRect client = GetClientRect();
+    SetSize(GetWidth() - client.Right + scale(client.Right),
+            GetHeight() - client.Bottom + scale(client.Bottom));
+  }
+  ScaleChildren(m, d, isDpiChange);
+
+  // The font comes last: children that follow it have been scaled by now, and only adjust.
+  if (!FParentFont || !FParent) {
+    const TScopedValue byHost(FKeepsParentFont, true);
+    FFont.SetHeight(scale(FFont.GetHeight()));
+  }
+  AdjustSize();
+}
+
+void TControl::ScaleChildren(int /*m*/, int /*d*/, bool /*isDpiChange*/) {}
+
+}  // namespace lumora::host

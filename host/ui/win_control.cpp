@@ -1,0 +1,175 @@
+// A windowed control as the parent of other controls.
+
+#include "host/ui/win_control.h"
+
+#include <algorithm>
+
+#include "host/core/callback_boundary.h"
+#include "host/ui/control_canvas.h"
+#include "host/ui/layout.h"
+
+namespace lumora::host {
+
+TWinControl::TWinControl() { FPadding.OnChange = {this, &TWinControl::PaddingChanged}; }
+
+// Only a constructor that raised leaves children or a window behind for the destructor.
+TWinControl::~TWinControl() {
+  for (TControl* const child : FControls) child->FParent = nullptr;
+  const HWND window = FHandle;
+  ForgetHandle();
+  if (window) DestroyWindow(window);
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+  while (control && control != this) control = control->GetParent();
+  return control != nullptr;
+}
+
+TControl* TWinControl::GraphicControlAt(TPoint point) const {
+  const auto found = std::find_if(FControls.rbegin(), FControls.rend(), [&](TControl* child) {
+    return !Is<TWinControl>(child) && child->IsDisplayed() && child->GetEnabled() &&
+           child->GetBoundsRect().Contains(point);
+  });
+  return found == FControls.rend() ? nullptr : *found;
+}
+
+void TWinControl::ShowControl(TControl& /*child*/) {
+  if (GetParent()) GetParent()->ShowControl(*this);
+}
+
+LRESULT TWinControl::Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
+  for (const TWeak<TControl>& child : Snapshot(FControls)) {
+    if (!child || !child->GetVisible()) continue;
+    LRESULT answer = child->Perform(message, wParam, lParam);
+    auto* const container = dynamic_cast<TWinControl*>(child.Get());
+    if (answer == 0 && container) answer = container->Broadcast(message, wParam, lParam);
+    if (answer != 0) return answer;
+  }
+  return 0;
+}
+
+void TWinControl::InsertControl(TControl& child) {
+  const TPin pin(*this);
+  child.FParent = this;
+  PlaceControl(child, true);
+  if (auto* const window = dynamic_cast<TWinControl*>(&child)) FTabList.push_back(window);
+  child.FCurrentPPI = GetCurrentPPI();
+  child.RememberAnchors();
+  TControlCanvas::ReleaseAll();
+  child.InheritFromParent();
+  Realign();
+  child.Rearranged(true);
+}
+
+void TWinControl::RemoveControl(TControl& child) {
+  const TPin pin(*this);
+  auto* const window = dynamic_cast<TWinControl*>(&child);
+  if (window) window->GiveUpFocus();
+  if (child.FParent != this) return;  // An OnExit handler has moved it already.
+  child.InvalidateBounds();
+  std::erase(FControls, &child);
+  std::erase(FTabList, window);
+  child.FParent = nullptr;
+  TControlCanvas::ReleaseAll();
+  if (window) window->DestroyHandle();
+  Realign();
+}
+
+void TWinControl::PlaceControl(TControl& child, bool inFront) {
+  std::erase(FControls, &child);
+  const auto firstWindow = std::find_if(FControls.begin(), FControls.end(), Is<TWinControl>);
+  if (Is<TWinControl>(&child)) {
+    FControls.insert(inFront ? FControls.end() : firstWindow, &child);
+  } else {
+    FControls.insert(inFront ? firstWindow : FControls.begin(), &child);
+  }
+}
+
+void TWinControl::PassOnToChildren() {
+  for (TControl* const child : Snapshot(FControls)) {
+    if (child) child->InheritFromParent();
+  }
+}
+
+void TWinControl::Realign() {
+  // A child may answer its new size by changing it; a few passes let that settle.
+  constexpr int MaxPasses = 4;
+  FControlState.Include(csAlignmentNeeded);
+  if (FAlignLocks > 0 || IsLoading() || IsDestroying()) return;
+  const TPin pin(*this);
+  ++FAlignLocks;
+  const TScopeGuard unlock([this] { --FAlignLocks; });
+  for (int pass = 0; pass < MaxPasses && FControlState.Contains(csAlignmentNeeded); ++pass) {
+    FControlState.Exclude(csAlignmentNeeded);
+    AlignControls();
+  }
+}
+
+void TWinControl::EnableAlign() {
+  if (--FAlignLocks == 0 && FControlState.Contains(csAlignmentNeeded)) Realign();
+}
+
+TRect TWinControl::GetAlignArea() { return FPadding.Shrink(GetClientRect()); }
+
+void TWinControl::AlignControls() { TLayout::Apply(*this, GetAlignArea()); }
+
+void TWinControl::PaddingChanged(TObject* /*sender*/) { Realign(); }
+
+void TWinControl::MoveChildren(TPoint by) {
+  for (TControl* const child : Snapshot(FControls)) {
+    if (!child) continue;
+    const TPin pin(*child);
+    const TScopedValue byLayout(child->FPlacedByLayout, true);
+    child->FAnchorBase.Bounds = child->FAnchorBase.Bounds.Moved(by);
+    child->SetBoundsRect(child->GetBoundsRect().Moved(by));
+  }
+}
+
+void TWinControl::ChangeScale(int m, int d, bool isDpiChange) {
+  {
+    ++FAlignLocks;
+    const TScopeGuard unlock([this] { --FAlignLocks; });
+    FPadding.Scale(m, d);
+    TControl::ChangeScale(m, d, isDpiChange);
+  }
+  Realign();
+}
+
+void TWinControl::ScaleChildren(int m, int d, bool isDpiChange) {
+  for (TControl* const child : Snapshot(FControls)) {
+    if (!child) continue;
+    const TPin pin(*child);
+    child->ChangeScale(m, d, isDpiChange);
+  }
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent& root) {
+  for (TControl* const child : FControls) {
+    if (child->GetOwner() == &root) proc(*child);
+  }
+  TControl::GetChildren(proc, root);
+}
+
+void TWinControl::Loaded() {
+  const TPin pin(*this);
+  std::ranges::stable_sort(FTabList, {}, &TWinControl::FStoredTabOrder);
+  TControl::Loaded();
+  Realign();
+  UpdateShowing();
+}
+
+void TWinControl::Detach() noexcept {
+  FDetached = true;
+  ReportExceptions([this] { GiveUpFocus(); });
+  // One call takes all the windows off the screen, so the children do not vanish one by one.
+  ReportExceptions([this] { DestroyHandle(); });
+  while (!FControls.empty()) {
+    const TWeak child(FControls.back());
+    child->Free();
+    // A child whose Free is under way further up the stack has not left yet.
+    if (child) ReportExceptions([&] { child->SetParent(nullptr); });
+  }
+  TControl::Detach();
+}
+
+}  // namespace lumora::host
