@@ -1,0 +1,97 @@
+#include "tests/host/ui/probes.h"
+
+namespace lumora::test {
+namespace {
+
+using namespace host;
+
+class Layout : public TFormFixture {
+ protected:
+  TControl* AddAligned(TAlign align, const TRect& bounds) {
+    TControl* const control = Add<TWindowProbe>(bounds);
+    control->SetAlign(align);
+    return control;
+  }
+};
+
+TEST_F(Layout, AlignedControlsShareTheClientAreaWithAndWithoutWindows) {
+  Form->GetPadding().SetLeft(10);
+  const TControl* const client = AddAligned(alClient, {});
+  const TControl* const left = AddAligned(alLeft, {0, 0, 50, 10});
+  TControl* const top = AddAligned(alTop, {0, 0, 10, 20});
+  const TControl* const secondTop = AddAligned(alTop, {0, 90, 10, 120});
+  const TControl* const right = AddAligned(alRight, {0, 0, 60, 10});
+  const TControl* const bottom = AddAligned(alBottom, {0, 0, 10, 40});
+  for (int pass = 0; pass < 2; ++pass, ShowForm()) {
+    EXPECT_EQ(top->GetBoundsRect(), (TRect{10, 0, 400, 20}));
+    EXPECT_EQ(secondTop->GetBoundsRect(), (TRect{10, 20, 400, 50}));
+    EXPECT_EQ(bottom->GetBoundsRect(), (TRect{10, 260, 400, 300}));
+    EXPECT_EQ(left->GetBoundsRect(), (TRect{10, 50, 60, 260}));
+    EXPECT_EQ(right->GetBoundsRect(), (TRect{340, 50, 400, 260}));
+    EXPECT_EQ(client->GetBoundsRect(), (TRect{60, 50, 340, 260}));
+  }
+  top->Hide();
+  // A size that comes from the system, as when the user drags the frame.
+  SetWindowPos(Form->GetHandle(), nullptr, 0, 0, Form->GetWidth() + 100, Form->GetHeight(),
+               SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(client->GetBoundsRect(), (TRect{60, 30, 440, 260}));
+}
+
+TEST_F(Layout, AnchorsSurviveShrinkingToNothing) {
+  const struct {
+    TAnchors Anchors;
+    TRect Expected;
+  } cases[] = {
+      {{akLeft, akTop}, {100, 100, 200, 150}},
+      {{akRight, akBottom}, {200, 140, 300, 190}},
+      {{akLeft, akTop, akRight, akBottom}, {100, 100, 300, 190}},
+      {{}, {150, 120, 250, 170}},
+  };
+  for (const auto& [anchors, expected] : cases) {
+    TWinControl* const parent = Add<TWindowProbe>({0, 0, 400, 300});
+    TControl* const child = Add<TGraphicProbe>({100, 100, 200, 150}, parent);
+    child->SetAnchors(anchors);
+    parent->SetSize(0, 0);
+    parent->SetSize(500, 340);
+    EXPECT_EQ(child->GetBoundsRect(), expected);
+  }
+}
+
+TEST_F(Layout, SizesKeepWithinConstraintsAndWhatWindowsCanHold) {
+  TControl* const control = Add<TWindowProbe>({0, 0, 50, 50});
+  ShowForm();
+  control->GetConstraints().SetMinWidth(80);
+  control->GetConstraints().SetMaxHeight(30);
+  EXPECT_EQ(control->GetBoundsRect(), (TRect{0, 0, 80, 30}));
+  control->SetBounds(INT_MAX, INT_MIN, INT_MAX, INT_MIN);
+  EXPECT_EQ(control->GetBoundsRect(), Bounds(MaxCoordinate, -MaxCoordinate, MaxCoordinate, 0));
+}
+
+TEST_F(Layout, ColourAndFontFollowTheParentUntilSet) {
+  TWinControl* const parent = Add<TWindowProbe>({});
+  TControl* const child = Add<TGraphicProbe>({}, parent);
+  Form->SetColor(clRed);
+  Form->GetFont().SetHeight(-20);
+  EXPECT_EQ(child->GetColor(), clRed);
+  EXPECT_EQ(child->GetFont().GetHeight(), -20);
+
+  parent->SetColor(clBlue);
+  parent->GetFont().SetHeight(-30);
+  Form->SetColor(clLime);
+  Form->GetFont().SetHeight(-10);
+  EXPECT_EQ(child->GetColor(), clBlue);
+  EXPECT_EQ(child->GetFont().GetHeight(), -30);
+
+  parent->SetParentColor(true);
+  EXPECT_EQ(child->GetColor(), clLime);
+}
+
+TEST_F(Layout, AControlCannotLieInsideItself) {
+  TWinControl* const outer = Add<TWindowProbe>({});
+  TWinControl* const inner = Add<TWindowProbe>({}, outer);
+  EXPECT_THROW(outer->SetParent(inner), EInvalidOperation);
+  EXPECT_EQ(outer->GetParent(), Form.Get());
+}
+
+}  // namespace
+}  // namespace lumora::test
