@@ -3,17 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/core/win32.h"
+#include "host/ui/application.h"
 
 namespace lumora::test {
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
+void Pump() { host::Application().ProcessMessages(); }
 
 void PumpUntil(const std::function<bool()>& condition, std::source_location caller) {
   constexpr ULONGLONG PatienceMs = 30'000;
