@@ -47,14 +47,16 @@ class TEvent : public TEventBase {
   template <class Callable>
   requires(!std::derived_from<Callable, TEventBase> && std::invocable<Callable&, Args...>)
       TEvent(Callable callable) {  // NOLINT(google-explicit-constructor)
-    FHandler = std::make_shared<TCall>(TCall{{}, std::move(callable)});
+    Install(std::move(callable));
   }
 
   /// `name` is kept as a view: pass a literal.
   template <class Target, class Class>
   TEvent(Target* target, void (Class::*method)(Args...), std::wstring_view name = {}) {
-    const auto call = [target, method](Args... args) { (target->*method)(args...); };
-    FHandler = std::make_shared<TCall>(TCall{{true, target, name}, call});
+    THandler& handler = Install([target, method](Args... args) { (target->*method)(args...); });
+    handler.IsMethod = true;
+    handler.Target = target;
+    handler.Name = name;
   }
 
   /// Calls the handler, if there is one.
@@ -71,6 +73,13 @@ class TEvent : public TEventBase {
   struct TCall : THandler {
     std::function<void(Args...)> Call;
   };
+
+  THandler& Install(std::function<void(Args...)> call) {
+    const auto handler = std::make_shared<TCall>();
+    handler->Call = std::move(call);
+    FHandler = handler;
+    return *handler;
+  }
 };
 
 using TNotifyEvent = TEvent<TObject*>;
