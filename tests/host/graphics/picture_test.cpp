@@ -1,0 +1,125 @@
+#include "host/graphics/picture.h"
+
+#include <array>
+#include <filesystem>
+
+#include "host/core/exceptions.h"
+#include "host/core/stream.h"
+#include "host/graphics/bitmap.h"
+#include "host/graphics/clipboard.h"
+#include "host/graphics/icon.h"
+#include "tests/support/support.h"
+
+namespace lumora::host {
+namespace {
+
+/// Gives access to an object's stored binary data.
+struct TDataFiler final : TFiler {
+  explicit TDataFiler(TPersistent& object) { object.DefineProperties(*this); }
+  void DefineInteger(const TStoredData<int>&) override {}
+  void DefineStrings(const TStoredData<std::vector<std::wstring>>&) override {}
+  void DefineBinary(const TStoredData<TBytes>& data) override { Data = data; }
+
+  TStoredData<TBytes> Data;
+};
+
+/// 16 x 16 and transparent but for a red top row.
+std::unique_ptr<TIcon> MakeIcon() {
+  std::array<std::uint16_t, 16> mask{};
+  std::fill(mask.begin() + 1, mask.end(), 0xFFFF);
+  std::array<std::uint32_t, 256> colors{};
+  std::fill_n(colors.begin(), 16, 0xFF0000);
+  auto icon = std::make_unique<TIcon>();
+  icon->SetHandle(
+      TIconHandle(CreateIcon(nullptr, 16, 16, 1, 32, reinterpret_cast<BYTE*>(mask.data()),
+                             reinterpret_cast<BYTE*>(colors.data()))));
+  return icon;
+}
+
+void ExpectLookOfIcon(TPicture& picture) {
+  TCanvas& canvas = picture.GetBitmap().GetCanvas();
+  const test::TScreenshot look(canvas.GetHandle(), {0, 0, 16, 16});
+  EXPECT_EQ(look.GetPixel(15, 0), RGB(255, 0, 0));
+  EXPECT_EQ(look.Count(clWhite), 16 * 15);
+}
+
+TEST(Picture, StoredDataKeepsTheClassAndTheImageAndLeaksNothing) {
+  const auto exercise = [] {
+    TPicture picture;
+    EXPECT_FALSE(TDataFiler(picture).Data.HasData);
+    picture.Assign(*MakeIcon());
+    for (const std::wstring_view className : {L"TIcon", L"TBitmap"}) {
+      TPicture read;
+      TDataFiler(read).Data.Read(TDataFiler(picture).Data.Write());
+      EXPECT_EQ(read.GetGraphic()->ClassName(), className);
+      ExpectLookOfIcon(read);
+      picture.Assign(read);
+    }
+  };
+  exercise();
+  const int before = test::CountGdiObjects();
+  exercise();
+  EXPECT_EQ(test::CountGdiObjects(), before);
+}
+
+TEST(Picture, AFilesContentsCountForMoreThanItsName) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    (std::to_wstring(GetCurrentProcessId()) + L"-icon.bmp");
+  MakeIcon()->SaveToFile(file);
+  TPicture picture;
+  picture.LoadFromFile(file);
+  std::filesystem::remove(file);
+  EXPECT_THROW(picture.LoadFromFile(file), EFOpenError);
+  EXPECT_TRUE(Is<TIcon>(picture.GetGraphic()));
+  ExpectLookOfIcon(picture);
+}
+
+TEST(Picture, AFailedLoadChangesNothing) {
+  TPicture picture;
+  picture.Assign(TBitmap(3, 2));
+  picture.OnChange = [](TObject*) { ADD_FAILURE(); };
+  TBytes cut = MakeIcon()->SaveToBytes();
+  TBytes oversized = cut;
+  oversized[27] = 0x7F;  // In the width of the image's own header.
+  cut.pop_back();
+  for (const TBytes& bytes :
+       {TBytes(), TBytes{'B', 'M'}, TBytes{9, 'T'}, TBytes{1, 'T', 0}, cut, oversized}) {
+    TMemoryStream stream(bytes);
+    EXPECT_THROW(picture.LoadFromStream(stream), EInvalidGraphic);
+    if (bytes.empty()) continue;
+    EXPECT_THROW(TDataFiler(picture).Data.Read(bytes), EInvalidGraphic);
+  }
+  EXPECT_EQ(picture.GetWidth(), 3);
+}
+
+TEST(Picture, AChangeHandlerMayFreeIt) {
+  const std::function<void(TPicture&)> changes[] = {
+      [](TPicture& picture) { picture.Clear(); },
+      [](TPicture& picture) { picture.Assign(*MakeIcon()); },
+      [](TPicture& picture) { picture.GetBitmap().SetWidth(9); },
+      [](TPicture& picture) { picture.GetBitmap().Assign(*MakeIcon()); },
+      [](TPicture& picture) { picture.GetBitmap().GetCanvas().TextOut(0, 0, L"x"); },
+      [](TPicture& picture) { picture.GetBitmap().GetCanvas().Draw(0, 0, *MakeIcon()); },
+  };
+  for (const auto& change : changes) {
+    auto picture = std::make_unique<TPicture>();
+    picture->GetBitmap().SetSize(4, 4);
+    picture->OnChange = [&](TObject*) { picture.reset(); };
+    change(*picture);
+    EXPECT_FALSE(picture);
+  }
+}
+
+TEST(Clipboard, ReceivesAGraphicAsABitmap) {
+  Clipboard().Assign(*MakeIcon());
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  TBitmapHandle pasted(
+      static_cast<HBITMAP>(CopyImage(GetClipboardData(CF_BITMAP), IMAGE_BITMAP, 0, 0, 0)));
+  CloseClipboard();
+  TPicture picture;
+  picture.GetBitmap().SetHandle(std::move(pasted));
+  ExpectLookOfIcon(picture);
+}
+
+}  // namespace
+}  // namespace lumora::host
