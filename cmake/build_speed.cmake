@@ -1,4 +1,4 @@
-# What keeps a rebuild short: ccache and precompiled headers.
+# What keeps a rebuild short: ccache, precompiled headers and a fast linker.
 
 find_program(LUMORA_CCACHE ccache)
 if(LUMORA_CCACHE)
@@ -15,5 +15,13 @@ function(lumora_precompile target)
     <string_view> <utility> <variant> <vector> ${ARGN})
   if(WIN32)
     target_precompile_headers(${target} PRIVATE <host/core/win32.h>)
+  endif()
+endfunction()
+
+# lumora_link_quickly(<program>): GNU ld needs many seconds for an unoptimized test program.
+find_program(LUMORA_LLD ld.lld)
+function(lumora_link_quickly program)
+  if(LUMORA_LLD)
+    target_link_options(${program} PRIVATE -B${PROJECT_SOURCE_DIR}/tools/lld -fno-use-linker-plugin)
   endif()
 endfunction()
