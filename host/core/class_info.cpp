@@ -98,6 +98,7 @@ TProperty TClassInfo::Amended(const TProperty& republished) const {
   property.IsPublished = republished.IsPublished;
   if (republished.DefaultValue) property.DefaultValue = republished.DefaultValue;
   if (republished.IsStored) property.IsStored = republished.IsStored;
+  if (republished.StoresEmpty) property.StoresEmpty = true;
   return property;
 }
 

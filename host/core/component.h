@@ -74,6 +74,8 @@ class LU_HOST_API TComponent : public TManaged {
   virtual TComponent* GetChildOwner() { return nullptr; }
   /// Marks the component as loading, until Loaded.
   void BeginLoading() { FState.Include(csLoading); }
+  /// Takes the mark off without Loaded, when the reading has failed.
+  void CancelLoading() { FState.Exclude(csLoading); }
   /// Reads the component, through ReadState, while it is marked as being read.
   void Read(TReader& reader);
   /// Runs when the whole file is read and all references are resolved.

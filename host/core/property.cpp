@@ -2,6 +2,11 @@
 
 namespace lumora::host {
 
+TProperty TProperty::StoredEvenIfEmpty() && {
+  StoresEmpty = true;
+  return std::move(*this);
+}
+
 TProperty TProperty::NotStored() && {
   IsStored = [](TPersistent&) { return false; };
   return std::move(*this);
@@ -18,7 +23,7 @@ bool TProperty::NeedsStoring(TPersistent& object) const {
   if (!Set) return false;
   const TPropertyValue value = Get(object);
   switch (Kind) {
-    case TPropertyKind::String: return !std::get<std::wstring>(value).empty();
+    case TPropertyKind::String: return StoresEmpty || !std::get<std::wstring>(value).empty();
     case TPropertyKind::Reference: return std::get<TPersistent*>(value) != nullptr;
     case TPropertyKind::Event: return !std::get<TEventBase>(value).GetHandlerName().empty();
     default: return std::get<std::int64_t>(value) != DefaultValue;

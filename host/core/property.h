@@ -53,6 +53,7 @@ struct LU_HOST_API TProperty {
   /// Empty when the property is always stored.
   std::function<bool(TPersistent&)> IsStored = {};
   bool IsPublished = true;
+  bool StoresEmpty = false;
 
   /// The ordinal or set value that form files leave out.
   template <class T>
@@ -66,6 +67,9 @@ struct LU_HOST_API TProperty {
     IsStored = [test](TPersistent& object) { return (dynamic_cast<Class&>(object).*test)(); };
     return std::move(*this);
   }
+  /// Writes an empty string too. A string that a new object has filled needs it, or it would come
+  /// back filled.
+  TProperty StoredEvenIfEmpty() &&;
   /// Never writes the property to form files; it can still be read from them.
   TProperty NotStored() &&;
   /// Only declares the property, for descendants to Republish.

@@ -65,6 +65,13 @@ void AppendUtf16(std::wstring& text, char32_t code) {
   text += static_cast<wchar_t>(code);
 }
 
+std::wstring ReplaceFirst(std::wstring_view text, std::wstring_view mark, std::wstring_view by) {
+  std::wstring result(text);
+  const std::size_t place = text.find(mark);
+  if (place != std::wstring_view::npos) result.replace(place, mark.size(), by);
+  return result;
+}
+
 }  // namespace
 
 std::wstring LowerCase(std::wstring_view text) {
@@ -122,6 +129,14 @@ std::optional<int> TryStrToInt(std::wstring_view text) {
 int StrToInt(std::wstring_view text) {
   if (const std::optional<int> value = TryStrToInt(text)) return *value;
   throw EConvertError(L"'" + std::wstring(text) + L"' is not a valid integer value");
+}
+
+std::wstring Format(std::wstring_view pattern, std::wstring_view text) {
+  return ReplaceFirst(pattern, L"%s", text);
+}
+
+std::wstring Format(std::wstring_view pattern, int number) {
+  return ReplaceFirst(pattern, L"%d", std::to_wstring(number));
 }
 
 std::string ToUtf8(std::wstring_view text) {

@@ -27,6 +27,11 @@ LU_HOST_API std::optional<int> TryStrToInt(std::wstring_view text);
 /// As TryStrToInt, but raises EConvertError for anything else.
 LU_HOST_API int StrToInt(std::wstring_view text);
 
+/// `pattern` with `text` in place of its first "%s".
+LU_HOST_API std::wstring Format(std::wstring_view pattern, std::wstring_view text);
+/// `pattern` with `number` in place of its first "%d".
+LU_HOST_API std::wstring Format(std::wstring_view pattern, int number);
+
 /// The conversions put U+FFFD in place of whatever is ill-formed.
 LU_HOST_API std::string ToUtf8(std::wstring_view text);
 LU_HOST_API std::wstring FromUtf8(std::string_view bytes);

@@ -1,0 +1,172 @@
+#include "host/core/form_file/lexer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "host/core/text.h"
+
+namespace lumora::host::form_file {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+constexpr bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c); }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+/// The value of a hexadecimal digit, or -1.
+constexpr int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+}  // namespace
+
+TLexer::TLexer(std::string_view text) : FRest(text) {
+  if (FRest.starts_with(ByteOrderMark)) FRest.remove_prefix(ByteOrderMark.size());
+  SkipBlanks();
+}
+
+void TLexer::Fail(const std::wstring& message) const { throw EFormFileError(FLine, message); }
+
+void TLexer::Expected(const std::wstring& what) const {
+  Fail(what + (AtEnd() ? L" expected, but the file ends" : L" expected"));
+}
+
+bool TLexer::AtName() const { return IsLetter(Peek()); }
+
+bool TLexer::AtNumber() const { return IsDigit(Peek()) || Peek() == '-' || Peek() == '$'; }
+
+bool TLexer::AtKeyword(std::wstring_view keyword) const {
+  return SameText(FromUtf8(PeekWord()), keyword);
+}
+
+bool TLexer::Accept(char symbol) {
+  if (!Eat(symbol)) return false;
+  SkipBlanks();
+  return true;
+}
+
+bool TLexer::AcceptKeyword(std::wstring_view keyword) {
+  if (!AtKeyword(keyword)) return false;
+  TakeName();
+  return true;
+}
+
+void TLexer::Expect(char symbol) {
+  if (!Accept(symbol)) Expected({L'\'', static_cast<wchar_t>(symbol), L'\''});
+}
+
+void TLexer::ExpectKeyword(std::wstring_view keyword) {
+  if (!AcceptKeyword(keyword)) Expected(Format(L"'%s'", keyword));
+}
+
+std::wstring TLexer::TakeName() {
+  std::wstring name = ScanName();
+  SkipBlanks();
+  return name;
+}
+
+std::wstring TLexer::TakePath() {
+  std::wstring path = ScanName();
+  while (Eat('.')) path += L'.' + ScanName();
+  SkipBlanks();
+  return path;
+}
+
+TNumber TLexer::TakeNumber() {
+  const bool negative = Eat('-');
+  const TNumber number = ScanUnsigned();
+  SkipBlanks();
+  return negative ? TNumber{-number.Value} : number;
+}
+
+std::wstring TLexer::TakeString() {
+  std::wstring text;
+  do {
+    if (!AtString()) Expected(L"String");
+    while (AtString()) {
+      if (Eat('#')) {
+        text += ScanCharacterCode();
+      } else {
+        text += ScanQuoted();
+      }
+    }
+    SkipBlanks();
+  } while (Accept('+'));
+  return text;
+}
+
+TBytes TLexer::TakeBytes() {
+  TBytes bytes;
+  while (HexValue(Peek()) >= 0) {
+    const int high = TakeHexDigit();
+    bytes.push_back(static_cast<std::uint8_t>(high << 4 | TakeHexDigit()));
+  }
+  return bytes;
+}
+
+std::string_view TLexer::PeekWord() const {
+  return {FRest.begin(), std::find_if_not(FRest.begin(), FRest.end(), IsWordCharacter)};
+}
+
+bool TLexer::Eat(char character) {
+  if (!FRest.starts_with(character)) return false;
+  FRest.remove_prefix(1);
+  return true;
+}
+
+void TLexer::SkipBlanks() {
+  for (; IsBlank(Peek()); FRest.remove_prefix(1)) {
+    if (Peek() == '\n') ++FLine;
+  }
+}
+
+std::wstring TLexer::ScanName() {
+  if (!AtName()) Expected(L"Identifier");
+  const std::string_view word = PeekWord();
+  FRest.remove_prefix(word.size());
+  return FromUtf8(word);
+}
+
+TNumber TLexer::ScanUnsigned() {
+  TNumber number{0, Eat('$')};
+  const std::string_view digits = PeekWord();
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] =
+      std::from_chars(digits.data(), end, number.Value, number.Hexadecimal ? 16 : 10);
+  FRest.remove_prefix(digits.size());
+  if (error == std::errc::result_out_of_range) Fail(L"The number is too large");
+  if (error != std::errc{} || stop != end || Peek() == '.') Expected(L"Whole number");
+  return number;
+}
+
+std::wstring TLexer::ScanQuoted() {
+  FRest.remove_prefix(1);
+  const std::string_view bytes = FRest.substr(0, FRest.find_first_of("'\r\n"));
+  FRest.remove_prefix(bytes.size());
+  if (!Eat('\'')) Fail(L"The string is not closed");
+  // A doubled quote: the second one goes on to open the next piece.
+  return Peek() == '\'' ? FromUtf8(bytes) + L'\'' : FromUtf8(bytes);
+}
+
+wchar_t TLexer::ScanCharacterCode() {
+  const std::int64_t code = ScanUnsigned().Value;
+  if (!std::in_range<std::uint16_t>(code)) Fail(L"The character code is too large");
+  return static_cast<wchar_t>(code);
+}
+
+int TLexer::TakeHexDigit() {
+  const int value = HexValue(Peek());
+  if (value < 0) Expected(L"Hexadecimal digit");
+  FRest.remove_prefix(1);
+  SkipBlanks();
+  return value;
+}
+
+}  // namespace lumora::host::form_file

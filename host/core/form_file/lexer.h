@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/core/form_file/syntax.h"
+
+namespace lumora::host::form_file {
+
+/// Takes the words, symbols and literals off a text in UTF-8. It always stands at the start of
+/// the next one, and raises EFormFileError when that is not what is asked for.
+class TLexer {
+ public:
+  explicit TLexer(std::string_view text);
+
+  std::size_t GetLine() const { return FLine; }
+  [[noreturn]] void Fail(const std::wstring& message) const;
+  /// Fails with the message that `what` should have come next.
+  [[noreturn]] void Expected(const std::wstring& what) const;
+
+  bool AtEnd() const { return FRest.empty(); }
+  bool AtName() const;
+  bool AtNumber() const;
+  bool AtString() const { return Peek() == '\'' || Peek() == '#'; }
+  /// Whether the next word is `keyword`, in any case.
+  bool AtKeyword(std::wstring_view keyword) const;
+
+  /// Both take what is named if it comes next, and say whether it did.
+  bool Accept(char symbol);
+  bool AcceptKeyword(std::wstring_view keyword);
+  void Expect(char symbol);
+  void ExpectKeyword(std::wstring_view keyword);
+
+  std::wstring TakeName();
+  /// Names that dots join.
+  std::wstring TakePath();
+  TNumber TakeNumber();
+  /// A string with all its continuations.
+  std::wstring TakeString();
+  /// Pairs of hexadecimal digits, as far as they go.
+  TBytes TakeBytes();
+
+ private:
+  char Peek() const { return AtEnd() ? '\0' : FRest.front(); }
+  std::string_view PeekWord() const;
+  /// As Accept, but within a literal: it skips no blanks.
+  bool Eat(char character);
+  void SkipBlanks();
+  std::wstring ScanName();
+  TNumber ScanUnsigned();
+  std::wstring ScanQuoted();
+  wchar_t ScanCharacterCode();
+  int TakeHexDigit();
+
+  std::string_view FRest;
+  std::size_t FLine = 1;
+};
+
+}  // namespace lumora::host::form_file

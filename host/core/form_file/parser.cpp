@@ -1,0 +1,104 @@
+#include "host/core/form_file/parser.h"
+
+#include <utility>
+
+#include "host/core/form_file/lexer.h"
+
+namespace lumora::host::form_file {
+namespace {
+
+class TParser {
+ public:
+  explicit TParser(std::string_view text) : FLexer(text) {}
+
+  TObjectNode ParseFile() {
+    TObjectNode root = ParseObject();
+    if (!FLexer.AtEnd()) FLexer.Expected(L"End of file");
+    return root;
+  }
+
+ private:
+  TScopedValue<int> Descend() {
+    if (FDepth == MaxDepth) FLexer.Fail(L"The nesting is too deep");
+    return {FDepth, FDepth + 1};
+  }
+
+  TObjectNode ParseObject() {
+    const auto level = Descend();
+    TObjectNode object;
+    object.Line = FLexer.GetLine();
+    FLexer.ExpectKeyword(L"object");
+    object.ClassName = FLexer.TakeName();
+    if (FLexer.Accept(':')) object.Name = std::exchange(object.ClassName, FLexer.TakeName());
+    object.Properties = ParseProperties();
+    while (FLexer.AtKeyword(L"object")) object.Children.push_back(ParseObject());
+    FLexer.ExpectKeyword(L"end");
+    return object;
+  }
+
+  std::vector<TAssignment> ParseProperties() {
+    std::vector<TAssignment> properties;
+    while (FLexer.AtName() && !FLexer.AtKeyword(L"object") && !FLexer.AtKeyword(L"end")) {
+      const std::size_t line = FLexer.GetLine();
+      std::wstring path = FLexer.TakePath();
+      FLexer.Expect('=');
+      properties.push_back({std::move(path), ParseValue(), line});
+    }
+    return properties;
+  }
+
+  TValue ParseValue() {
+    if (FLexer.AtNumber()) return FLexer.TakeNumber();
+    if (FLexer.AtString()) return FLexer.TakeString();
+    if (FLexer.AtName()) return TIdentifier{FLexer.TakePath()};
+    if (FLexer.Accept('[')) return ParseElements();
+    if (FLexer.Accept('(')) return ParseLines();
+    if (FLexer.Accept('{')) return ParseBytes();
+    if (FLexer.Accept('<')) return ParseItems();
+    FLexer.Expected(L"Value");
+  }
+
+  TElements ParseElements() {
+    TElements elements;
+    if (FLexer.Accept(']')) return elements;
+    do {
+      elements.Names.push_back(FLexer.TakeName());
+    } while (FLexer.Accept(','));
+    FLexer.Expect(']');
+    return elements;
+  }
+
+  TLines ParseLines() {
+    TLines lines;
+    while (FLexer.AtString()) lines.push_back(FLexer.TakeString());
+    FLexer.Expect(')');
+    return lines;
+  }
+
+  TBytes ParseBytes() {
+    TBytes bytes = FLexer.TakeBytes();
+    FLexer.Expect('}');
+    return bytes;
+  }
+
+  TItems ParseItems() {
+    TItems items;
+    while (!FLexer.Accept('>')) {
+      const auto level = Descend();
+      const std::size_t line = FLexer.GetLine();
+      FLexer.ExpectKeyword(L"item");
+      items.push_back({line, ParseProperties()});
+      FLexer.ExpectKeyword(L"end");
+    }
+    return items;
+  }
+
+  TLexer FLexer;
+  int FDepth = 0;
+};
+
+}  // namespace
+
+TObjectNode Parse(std::string_view text) { return TParser(text).ParseFile(); }
+
+}  // namespace lumora::host::form_file

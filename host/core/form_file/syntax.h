@@ -1,0 +1,81 @@
+#pragma once
+
+// The syntax tree of a form file. It knows nothing of classes, and nothing of Windows.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/core/exceptions.h"
+#include "host/core/filer.h"
+
+namespace lumora::host {
+
+/// A fault in a form file. The message begins with the line.
+class EFormFileError : public EReadError {
+ public:
+  EFormFileError(std::size_t line, const std::wstring& message)
+      : EReadError(L"Line " + std::to_wstring(line) + L": " + message), FLine(line) {}
+
+  /// Counted from 1.
+  std::size_t GetLine() const { return FLine; }
+
+ private:
+  std::size_t FLine;
+};
+
+namespace form_file {
+
+/// `-12` or `$00FF8000`.
+struct TNumber {
+  std::int64_t Value = 0;
+  bool Hexadecimal = false;
+};
+
+/// `alClient` or `Book.Page1`.
+struct TIdentifier {
+  std::wstring Name;
+};
+
+/// `[akLeft, akTop]`.
+struct TElements {
+  std::vector<std::wstring> Names;
+};
+
+/// `('one' 'two')`.
+using TLines = std::vector<std::wstring>;
+
+struct TAssignment;
+
+/// `item ... end`.
+struct TItem {
+  std::size_t Line = 0;
+  std::vector<TAssignment> Properties = {};
+};
+
+/// `<item ... end item ... end>`.
+using TItems = std::vector<TItem>;
+
+/// A string is `'It''s'#13#10 + 'more'`, and bytes are `{0AFF}`.
+using TValue = std::variant<TNumber, std::wstring, TIdentifier, TElements, TLines, TBytes, TItems>;
+
+/// `Font.Name = value`.
+struct TAssignment {
+  std::wstring Path;
+  TValue Value;
+  std::size_t Line = 0;
+};
+
+/// `object Name: TClass`, or `object TClass`; then properties, children and `end`.
+struct TObjectNode {
+  std::wstring Name;
+  std::wstring ClassName;
+  std::size_t Line = 0;
+  std::vector<TAssignment> Properties = {};
+  std::vector<TObjectNode> Children = {};
+};
+
+}  // namespace form_file
+}  // namespace lumora::host
