@@ -5,6 +5,7 @@
 #include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
 #include "host/core/filer.h"
+#include "host/core/form_reader.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
 
@@ -95,7 +96,7 @@ void TCustomForm::ReadResource() {
       GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
       reinterpret_cast<LPCWSTR>(&ClassType()), &module);
   const std::wstring name(ClassName());
-  //READ
+  if (FindResourceW(module, name.c_str(), RT_RCDATA)) ReadComponentResource(*this, module, name);
 }
 
 void TCustomForm::DefineProperties(TFiler& filer) {
