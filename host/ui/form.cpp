@@ -39,7 +39,7 @@ class TOtherWindowsDisabled : TImmovable {
 
 const TClassInfo& TCustomForm::Class() {
   using Self = TCustomForm;
-  static const auto info = DescribeClass<Self, TCustomControl>(
+  static const auto info = DescribeClass<Self, TScrollingWinControl>(
       L"TCustomForm",
       {
           Republish(L"Width").NotStored(),
@@ -47,7 +47,7 @@ const TClassInfo& TCustomForm::Class() {
           Property(L"ActiveControl", &Self::GetActiveControl, &Self::SetActiveControl),
           Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
               .Default(bsSizeable),
-          RepublishAll(L"AutoSize, BiDiMode, Caption, ClientHeight, ClientWidth"),
+          RepublishAll(L"AutoScroll, AutoSize, BiDiMode, Caption, ClientHeight, ClientWidth"),
           Republish(L"Color").Default(clBtnFace),
           RepublishAll(L"Constraints, Enabled, Font"),
           Property(L"FormStyle", &Self::GetFormStyle, &Self::SetFormStyle).Default(fsNormal),
@@ -107,7 +107,7 @@ void TCustomForm::DefineProperties(TFiler& filer) {
 void TCustomForm::Loaded() {
   const TWeak self(this);
   if (!IsDesigning()) OnCreate(this);
-  if (self) TCustomControl::Loaded();
+  if (self) TScrollingWinControl::Loaded();
 }
 
 void TCustomForm::BeforeDestruction() {
@@ -116,7 +116,7 @@ void TCustomForm::BeforeDestruction() {
 
 void TCustomForm::Detach() noexcept {
   std::erase(Screen().FForms, this);
-  TCustomControl::Detach();
+  TScrollingWinControl::Detach();
 }
 
 void TCustomForm::Show() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ui/custom_control.h"
+#include "host/ui/scrolling_win_control.h"
 
 namespace lumora::host {
 
@@ -17,7 +17,7 @@ using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>;
 ///
 /// A form reads itself from the RCDATA resource that has its class's name, when the module of the
 /// class has one. The class's table names the fields and handlers that the resource may use.
-class LU_HOST_API TCustomForm : public TCustomControl {
+class LU_HOST_API TCustomForm : public TScrollingWinControl {
   LU_CLASS
  public:
   /// Fired when the form has been read from a form file.

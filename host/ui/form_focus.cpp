@@ -4,6 +4,18 @@
 #include "host/ui/form.h"
 
 namespace lumora::host {
+namespace {
+
+void ScrollParentsTo(TControl& control) {
+  const TPin pin(control);
+  for (TWeak parent(control.GetParent()); parent; parent = parent ? parent->GetParent() : nullptr) {
+    if (auto* const scrolling = dynamic_cast<TScrollingWinControl*>(parent.Get())) {
+      scrolling->ScrollInView(control);
+    }
+  }
+}
+
+}  // namespace
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control && !IsLoading() &&
@@ -35,6 +47,7 @@ void TCustomForm::FocusArrived(TWinControl& control) {
   const TPin pin(*this);
   const TWeak target(&control);
   FActiveControl = target;
+  ScrollParentsTo(control);
   while (target && FActiveControl == target && FEnteredControl != target) {
     TWinControl* const entered = ContainsControl(FEnteredControl) ? FEnteredControl.Get() : this;
     if (!ContainsControl(target)) return;

@@ -36,7 +36,7 @@ int PixelsPerInchOf(HWND window) {
 }  // namespace
 
 void TCustomForm::CreateParams(TCreateParams& params) {
-  TCustomControl::CreateParams(params);
+  TScrollingWinControl::CreateParams(params);
   if (GetParent()) return;
   params.Style = (params.Style & ~WS_CHILD) | FrameStyle(FBorderStyle);
   if (FBorderStyle == bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME;
@@ -45,7 +45,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   FClientHandle = nullptr;
-  TCustomControl::CreateWnd();
+  TScrollingWinControl::CreateWnd();
   if (FFormStyle != fsMDIForm) return;
   CLIENTCREATESTRUCT children{nullptr, 0xFF00};
   FClientHandle = CreateWindowExW(0, L"MDICLIENT", nullptr,
@@ -116,13 +116,14 @@ void TCustomForm::WndProc(TMessage& message) {
                        : IsZoomed(PeekHandle()) ? wsMaximized
                                                 : wsNormal;
       }
-      return TCustomControl::WndProc(message);
-    default: return TCustomControl::WndProc(message);
+      return TScrollingWinControl::WndProc(message);
+    default: return TScrollingWinControl::WndProc(message);
   }
 }
 
 void TCustomForm::DefaultHandler(TMessage& message) {
-  if (!GetClientHandle() || message.Msg >= CM_BASE) return TCustomControl::DefaultHandler(message);
+  if (!GetClientHandle() || message.Msg >= CM_BASE)
+    return TScrollingWinControl::DefaultHandler(message);
   message.Result =
       DefFrameProcW(PeekHandle(), FClientHandle, message.Msg, message.WParam, message.LParam);
 }
@@ -146,7 +147,7 @@ void TCustomForm::DpiChanged(const TMessage& message) {
 }
 
 void TCustomForm::AlignControls() {
-  TCustomControl::AlignControls();
+  TScrollingWinControl::AlignControls();
   AdjustSize();
 }
 

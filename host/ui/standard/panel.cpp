@@ -1,0 +1,71 @@
+#include "host/ui/standard/panel.h"
+
+#include <algorithm>
+
+#include "host/core/class_info.h"
+#include "host/ui/standard/captions.h"
+#include "host/ui/standard/usual_properties.h"
+
+namespace lumora::host {
+
+const TClassInfo& TPanel::Class() {
+  using Self = TPanel;
+  static const auto info = DescribeClass<Self, TCustomControl>(
+      L"TPanel",
+      {
+          Property(L"BevelOuter", &Self::GetBevelOuter, &Self::SetBevelOuter).Default(bvRaised),
+          Property(L"BorderWidth", &Self::GetBorderWidth, &Self::SetBorderWidth).Default(0),
+          Republish(L"Caption"),
+          Republish(L"Color").Default(clBtnFace),
+          Republish(L"ParentColor").Default(false),
+          UsualProperties,
+          UsualTextProperties,
+          UsualContainerProperties,
+          UsualMouseEvents,
+      });
+  return info;
+}
+
+TPanel::TPanel() {
+  FControlStyle = FControlStyle + TControlStyle{csAcceptsControls, csOpaque, csReplicatable};
+  InitColor(clBtnFace, false);
+  SetSize(185, 41);
+}
+
+void TPanel::SetBevelOuter(TPanelBevel bevel) {
+  FBevelOuter = bevel;
+  Invalidate();
+  Realign();
+}
+
+void TPanel::SetBorderWidth(int width) {
+  FBorderWidth = std::clamp(width, 0, MaxCoordinate);
+  Realign();
+}
+
+void TPanel::Paint() {
+  if (FBevelOuter != bvNone) {
+    RECT frame = ToSystem(GetClientRect());
+    DrawEdge(GetCanvas().GetHandle(), &frame,
+             FBevelOuter == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+  }
+  DrawCaption(*this, GetCanvas(), GetClientRect(),
+              DrawTextBiDiModeFlags(DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS));
+}
+
+TRect TPanel::GetAlignArea() {
+  const int inset = FBorderWidth + (FBevelOuter == bvNone ? 0 : 1);
+  return TCustomControl::GetAlignArea().Inflated(-inset, -inset);
+}
+
+void TPanel::ChangeScale(int m, int d, bool isDpiChange) {
+  FBorderWidth = MulDiv(FBorderWidth, m, d);
+  TCustomControl::ChangeScale(m, d, isDpiChange);
+}
+
+void TPanel::CMTextChanged(TMessage& message) {
+  TCustomControl::CMTextChanged(message);
+  Invalidate();
+}
+
+}  // namespace lumora::host
