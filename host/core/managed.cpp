@@ -13,7 +13,12 @@ void TManaged::Free() noexcept {
 }
 
 TPin::~TPin() {
-  if (--FObject.FPins == 0 && FObject.FFreeing) delete &FObject;
+  // The last pin stays in, or one that is taken during the destructor would delete a second time.
+  if (FObject.FPins == 1 && FObject.FFreeing) {
+    delete &FObject;
+  } else {
+    --FObject.FPins;
+  }
 }
 
 }  // namespace lumora::host
