@@ -45,7 +45,7 @@ class TFormWriter {
 
   TObjectNode Describe(TComponent& component) const {
     TObjectNode node{component.GetName(), std::wstring(component.ClassName())};
-    AddProperties(component, L"", node.Properties);
+    AddProperties(component, {}, node.Properties);
     component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
                           FRoot);
     return node;
@@ -64,7 +64,7 @@ class TFormWriter {
   }
 
   std::optional<std::wstring> PrefixWithin(const TComponent* owner) const {
-    if (!owner || owner == &FRoot) return L"";
+    if (!owner || owner == &FRoot) return std::wstring();
     const auto path = FPaths.find(owner);
     return path == FPaths.end() ? std::nullopt : std::optional(path->second + L'.');
   }
@@ -88,7 +88,7 @@ class TFormWriter {
     if (const auto* const collection = dynamic_cast<TCollection*>(&part)) {
       TItems items(collection->GetCount());
       for (int i = 0; i < std::ssize(items); ++i) {
-        AddProperties(collection->GetItem(i), L"", items[i].Properties);
+        AddProperties(collection->GetItem(i), {}, items[i].Properties);
       }
       out.push_back({path, std::move(items)});
     }
