@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
 #ifdef _WIN32
-  lumora::test::StartWatchdog();
-#endif
+  return lumora::test::RunWatchedTests();
+#else
   return RUN_ALL_TESTS();
+#endif
 }

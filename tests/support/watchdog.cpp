@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "host/core/scope_guard.h"
 #include "host/core/win32.h"
 
 namespace lumora::test {
@@ -67,8 +68,8 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
   return ReportCrash(crash);
 }
 
-void WatchForHang() {
-  for (;; Sleep(1000)) {
+void WatchForHang(HANDLE finished) {
+  while (WaitForSingleObject(finished, 1000) == WAIT_TIMEOUT) {
     const ULONGLONG deadline = LastProgress + TestTimeLimitMs;
     if (GetTickCount64() > deadline && !IsDebuggerPresent()) FailProcess("hung");
   }
@@ -76,13 +77,22 @@ void WatchForHang() {
 
 }  // namespace
 
-void StartWatchdog() {
+int RunWatchedTests() {
   LastProgress = GetTickCount64();
   testing::UnitTest::GetInstance()->listeners().Append(new TProgressListener);
   AddVectoredExceptionHandler(FALSE, ReportFault);
   SetUnhandledExceptionFilter(ReportUnhandled);
   std::signal(SIGABRT, [](int) { FailProcess("aborted"); });
-  std::thread(WatchForHang).detach();
+
+  // The thread must end by itself: under QEMU, Wine can crash when it kills one at exit.
+  HANDLE finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread watcher(WatchForHang, finished);
+  const host::TScopeGuard stop([&] {
+    SetEvent(finished);
+    watcher.join();
+    CloseHandle(finished);
+  });
+  return RUN_ALL_TESTS();
 }
 
 }  // namespace lumora::test

@@ -2,7 +2,7 @@
 
 namespace lumora::test {
 
-/// From now on, a test that crashes or hangs is named and the process ends with a failure.
-void StartWatchdog();
+/// Runs all the tests. One that crashes or hangs is named, and the process ends with a failure.
+int RunWatchedTests();
 
 }  // namespace lumora::test
