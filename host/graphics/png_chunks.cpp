@@ -129,10 +129,12 @@ TPngFormat FormatOf(const THeader& header, TByteSpan palette, TByteSpan transpar
 
 }  // namespace
 
+bool HasPngSignature(TByteSpan file) {
+  return file.size() >= Signature.size() && std::ranges::equal(file.first(Signature.size()), Signature);
+}
+
 TPngLayout InspectPng(TByteSpan file) {
-  Require(file.size() >= Signature.size() &&
-              std::ranges::equal(file.first(Signature.size()), Signature),
-          L"the signature is missing");
+  Require(HasPngSignature(file), L"the signature is missing");
   TByteSpan rest = file.subspan(Signature.size());
   const THeader header = ReadHeader(TakeChunk(rest));
 

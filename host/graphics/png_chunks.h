@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "host/core/api.h"
+
 namespace lumora::host {
 
 /// The colour types, by their numbers in a PNG's header.
@@ -40,6 +42,8 @@ struct TPngLayout {
   /// The length of the file, up to the end of its last chunk.
   std::size_t Length = 0;
 };
+
+LU_HOST_API bool HasPngSignature(std::span<const std::uint8_t> file);
 
 /// Checks the signature, the header, and the order, length and checksum of every chunk, all of
 /// which the system's decoders are lenient about. Raises EInvalidGraphic.

@@ -1,0 +1,26 @@
+#include "host/graphics/change_link.h"
+
+namespace lumora::host {
+
+void TChangeLink::Change() { OnChange(FSender); }
+
+void TChangeLinks::Register(TChangeLink& link) {
+  Unregister(link);
+  FLinks.emplace_back(&link);
+  link.SetSender(&FSender);
+}
+
+void TChangeLinks::Unregister(TChangeLink& link) {
+  std::erase_if(FLinks, [&](const TChangeLink* known) { return !known || known == &link; });
+  if (link.GetSender() == &FSender) link.SetSender(nullptr);
+}
+
+void TChangeLinks::Notify() const {
+  const TWeak sender(&FSender);
+  const auto links = FLinks;
+  for (TChangeLink* const link : links) {
+    if (sender && link && link->GetSender() == sender) link->Change();
+  }
+}
+
+}  // namespace lumora::host
