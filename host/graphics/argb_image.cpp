@@ -109,8 +109,8 @@ TArgbImage TArgbImage::Cropped(const TRect& rect) const {
 }
 
 TArgbImage Premultiplied(TArgbImage image) {
-  MapTranslucent(image,
-                 [](std::uint32_t value, std::uint32_t alpha) { return (value * alpha + 127) / 255; });
+  MapTranslucent(
+      image, [](std::uint32_t value, std::uint32_t alpha) { return (value * alpha + 127) / 255; });
   return image;
 }
 

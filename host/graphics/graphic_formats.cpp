@@ -7,6 +7,8 @@
 #include "host/core/text.h"
 #include "host/graphics/bitmap.h"
 #include "host/graphics/icon.h"
+#include "host/graphics/png_image.h"
+#include "host/graphics/wic_image.h"
 
 namespace lumora::host {
 namespace {
@@ -30,6 +32,8 @@ std::span<const TGraphicFormat> GraphicFormats() {
   static const std::array formats = {
       Format<TBitmap>(L"bmp"),
       Format<TIcon>(L"ico"),
+      Format<TPngImage>(L"png"),
+      Format<TWICImage>(L"jpg, jpeg, gif, tif, tiff"),
   };
   return formats;
 }

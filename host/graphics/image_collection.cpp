@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/batch_update.h"
 #include "host/core/class_info.h"
 #include "host/graphics/bitmap_pixels.h"
 #include "host/graphics/decoded_graphic.h"
@@ -71,24 +72,9 @@ void TImageCollectionItem::Draw(TCanvas& canvas, const TRect& rect) {
   });
 }
 
-const TClassInfo& TImageCollectionItems::Class() {
-  static const auto info =
-      DescribeClass<TImageCollectionItems, TCollection>(L"TImageCollectionItems");
-  return info;
+void TImageCollectionItems::Update(TCollectionItem* /*item*/) {
+  if (auto* const owner = dynamic_cast<TCustomImageCollection*>(GetOwner())) owner->Change();
 }
-
-TImageCollectionItems::TImageCollectionItems(TCustomImageCollection& owner)
-    : TCollection(TImageCollectionItem::Class()), FOwner(owner) {}
-
-TImageCollectionItem& TImageCollectionItems::Add() {
-  return static_cast<TImageCollectionItem&>(TCollection::Add());
-}
-
-TImageCollectionItem& TImageCollectionItems::GetItem(int index) const {
-  return static_cast<TImageCollectionItem&>(TCollection::GetItem(index));
-}
-
-void TImageCollectionItems::Update(TCollectionItem* /*item*/) { FOwner.Change(); }
 
 const TClassInfo& TImageCollection::Class() {
   static const auto info = DescribeClass<TImageCollection, TCustomImageCollection>(
@@ -97,11 +83,12 @@ const TClassInfo& TImageCollection::Class() {
 }
 
 int TImageCollection::Add(std::wstring_view name, const TGraphic& graphic) {
-  const TPin pin(*this);
   const int index = GetCount();
-  TImageCollectionItem& item = FImages.Add();
-  item.SetName(name);
-  item.GetPicture().SetGraphic(&graphic);
+  BatchUpdate(FImages, [&] {
+    TImageCollectionItem* const item = FImages.Add();
+    item->SetName(name);
+    item->GetPicture().SetGraphic(&graphic);
+  });
   return index;
 }
 

@@ -57,20 +57,12 @@ class LU_HOST_API TImageCollectionItem : public TCollectionItem {
 };
 
 /// The items of a TImageCollection.
-class LU_HOST_API TImageCollectionItems : public TCollection {
-  LU_CLASS
+class LU_HOST_API TImageCollectionItems : public TCollectionOf<TImageCollectionItem> {
  public:
-  explicit TImageCollectionItems(TCustomImageCollection& owner);
-
-  TImageCollectionItem& Add();
-  TImageCollectionItem& GetItem(int index) const;
-  TPersistent* GetOwner() const override { return &FOwner; }
+  explicit TImageCollectionItems(TCustomImageCollection& owner) : TCollectionOf(&owner) {}
 
  protected:
   void Update(TCollectionItem* item) override;
-
- private:
-  TCustomImageCollection& FOwner;
 };
 
 /// Pictures of any format and size, stored in form files. Drawn onto a zero-filled 32-bit section

@@ -147,9 +147,8 @@ void TCustomImageList::DoDraw(int index, TCanvas& canvas, int x, int y, std::uin
                               bool enabled) {
   if (!HasImage(index)) return;
   TAlphaPainter& painter = FPainters[{index, enabled}];
-  painter.Draw(canvas, Bounds(x, y, FSize.Width, FSize.Height), FSize, [&] {
-    return Premultiplied(enabled ? GetImage(index) : Dimmed(GetImage(index)));
-  });
+  painter.Draw(canvas, Bounds(x, y, FSize.Width, FSize.Height), FSize,
+               [&] { return Premultiplied(enabled ? GetImage(index) : Dimmed(GetImage(index))); });
 }
 
 TArgbImage TCustomImageList::GetImage(int index) {

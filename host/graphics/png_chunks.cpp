@@ -130,7 +130,8 @@ TPngFormat FormatOf(const THeader& header, TByteSpan palette, TByteSpan transpar
 }  // namespace
 
 bool HasPngSignature(TByteSpan file) {
-  return file.size() >= Signature.size() && std::ranges::equal(file.first(Signature.size()), Signature);
+  return file.size() >= Signature.size() &&
+         std::ranges::equal(file.first(Signature.size()), Signature);
 }
 
 TPngLayout InspectPng(TByteSpan file) {

@@ -208,7 +208,8 @@ TEST(PngImage, LeavesComAsItFoundIt) {
   std::thread([&] {
     use();
     // Each of these succeeds with S_OK only on a thread that has wholly left COM.
-    for (const DWORD model : {COINIT_APARTMENTTHREADED, COINIT_MULTITHREADED, COINIT_APARTMENTTHREADED}) {
+    for (const DWORD model :
+         {COINIT_APARTMENTTHREADED, COINIT_MULTITHREADED, COINIT_APARTMENTTHREADED}) {
       ASSERT_EQ(CoInitializeEx(nullptr, model), S_OK);
       use();
       ASSERT_EQ(CoInitializeEx(nullptr, model), S_FALSE);
