@@ -7,19 +7,19 @@ void TChangeLink::Change() { OnChange(FSender); }
 void TChangeLinks::Register(TChangeLink& link) {
   Unregister(link);
   FLinks.emplace_back(&link);
-  link.SetSender(&FSender);
+  link.FRegisteredWith = link.FSender = &FSender;
 }
 
 void TChangeLinks::Unregister(TChangeLink& link) {
   std::erase_if(FLinks, [&](const TChangeLink* known) { return !known || known == &link; });
-  if (link.GetSender() == &FSender) link.SetSender(nullptr);
+  if (link.FRegisteredWith == &FSender) link.FRegisteredWith = link.FSender = nullptr;
 }
 
 void TChangeLinks::Notify() const {
   const TWeak sender(&FSender);
   const auto links = FLinks;
   for (TChangeLink* const link : links) {
-    if (sender && link && link->GetSender() == sender) link->Change();
+    if (sender && link && link->FRegisteredWith == sender) link->Change();
   }
 }
 

@@ -12,7 +12,7 @@ namespace lumora::host {
 /// Either side may go first, also from inside OnChange.
 class LU_HOST_API TChangeLink : public TObject {
  public:
-  /// The list or collection that the link is registered with, or null. Registering sets it.
+  /// What OnChange is told is the sender. Registering sets it, and unregistering clears it.
   TObject* GetSender() const { return FSender; }
   void SetSender(TObject* sender) { FSender = sender; }
 
@@ -22,7 +22,10 @@ class LU_HOST_API TChangeLink : public TObject {
   TNotifyEvent OnChange;
 
  private:
+  friend class TChangeLinks;
+
   TWeak<TObject> FSender;
+  TWeak<TObject> FRegisteredWith;
 };
 
 /// The links that are registered with one sender.
