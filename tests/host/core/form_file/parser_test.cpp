@@ -1,0 +1,94 @@
+#include "host/core/form_file/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "host/core/form_file/printer.h"
+
+namespace lumora::host::form_file {
+namespace {
+
+constexpr std::string_view Sample = R"(object Main: TMain
+  Left = -9223372036854775807
+  Font.Color = $00FF8000
+  Caption = 'It'#39's'#13#10#8364
+  Hint = ''
+  Anchors = [akLeft, akTop]
+  Target = Book.Page
+  Lines.Strings = (
+    'one'
+    '')
+  Data = {
+    00A1FF}
+  Items = <
+    item
+      Inner = <>
+    end>
+  object TPage
+  end
+end
+)";
+
+/// The line of the fault in `text`; 0 when there is none.
+std::size_t FaultLine(std::string_view text) {
+  try {
+    Parse(text);
+    return 0;
+  } catch (const EFormFileError& error) {
+    return error.GetLine();
+  }
+}
+
+TEST(FormSyntax, PrintsWhatItParsed) { EXPECT_EQ(Print(Parse(Sample)), Sample); }
+
+TEST(FormSyntax, JoinsThePiecesOfAString) {
+  const TObjectNode root =
+      Parse("\xEF\xBB\xBFOBJECT T S = 'a''b'#$41 +\r\n '\xC3\xA9' + '''' + '' End");
+  EXPECT_EQ(std::get<std::wstring>(root.Properties.at(0).Value), L"a'bA\u00E9'");
+}
+
+TEST(FormSyntax, KeepsEveryCharacterOfALongString) {
+  std::wstring text;
+  for (int code = 0; code <= 0xFFFF; ++code) text += static_cast<wchar_t>(code);
+  const TObjectNode root = Parse(Print({L"", L"T", 0, {{L"S", text}}}));
+  EXPECT_TRUE(std::get<std::wstring>(root.Properties.at(0).Value) == text);
+}
+
+TEST(FormSyntax, NamesTheLineOfAFault) {
+  for (const std::string line :
+       {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1.5", "A = 1x", "A = $", "A = --1",
+        "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = (1)", "A = {ABC}", "A = <end>",
+        "object :", "object B end A = 1", "end end", "\xFF"}) {
+    EXPECT_EQ(FaultLine("object T\n\n" + line + "\nend"), 3U) << line;
+  }
+}
+
+TEST(FormSyntax, RefusesEveryCutOffFile) {
+  for (std::size_t size = 0; size < Sample.size() - 1; ++size) {
+    EXPECT_NE(FaultLine(Sample.substr(0, size)), 0U) << size;
+  }
+}
+
+TEST(FormSyntax, RefusesAbsurdDepth) {
+  for (const char* const level : {"object T\n", "A = <item\n"}) {
+    std::string text = "object T\n";
+    for (int i = 0; i < 100000; ++i) text += level;
+    EXPECT_EQ(FaultLine(text), MaxDepth + 1U);
+  }
+}
+
+TEST(FormSyntax, DamagedFilesAreRefusedOrPrintStably) {
+  std::mt19937 random(1);  // NOLINT(cert-msc51-cpp): the cases must repeat.
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(Sample);
+    text[random() % text.size()] = static_cast<char>(random());
+    text.insert(random() % text.size(), Sample.substr(random() % Sample.size(), random() % 4));
+    if (FaultLine(text) != 0) continue;
+    const std::string printed = Print(Parse(text));
+    ASSERT_EQ(Print(Parse(printed)), printed) << text;
+  }
+}
+
+}  // namespace
+}  // namespace lumora::host::form_file

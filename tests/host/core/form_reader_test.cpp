@@ -1,0 +1,117 @@
+#include "host/core/form_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "host/core/form_writer.h"
+#include "tests/host/core/probes.h"
+
+namespace lumora::host::probes {
+namespace {
+
+constexpr std::string_view Sample = R"(object Root: TProbe
+  Effect = ''
+  Sides = [sdLeft, sdRight]
+  Tint = $FF000005
+  Peer = First.Inner
+  Lines.Strings = (
+    'one')
+  Items = <
+    item
+      Value = 3
+      Link = Root
+    end>
+  OnPing = Ping
+  object First: TProbe
+    Level = -2
+    Effect = 'Fade'
+    Tint = tiRed
+    Items = <>
+    Left = 8
+    object Inner: TProbe
+      Effect = 'Fade'
+      Items = <>
+    end
+  end
+  object TProbe
+    Effect = 'Fade'
+    Items = <>
+  end
+end
+)";
+
+class FormReader : public testing::Test {
+ protected:
+  std::size_t FaultLine(std::string_view text) {
+    try {
+      ReadComponent(*Root, text);
+      return 0;
+    } catch (const EFormFileError& error) {
+      EXPECT_TRUE(!Root || (Root->GetComponents().empty() && !Root->IsLoading() &&
+                            Root->GetItems().GetCount() == 0));
+      return error.GetLine();
+    }
+  }
+
+  TJournal Journal;
+  TOwned<TProbe> Root = CreateOwned<TProbe>();
+};
+
+TEST_F(FormReader, ReadsWhatIsWrittenBackAlike) {
+  ReadComponent(*Root, Sample);
+  EXPECT_TRUE(Journal.Take().ends_with(L"First loaded; Inner loaded;  loaded; Root loaded; "));
+  ASSERT_TRUE(Root->First);
+  EXPECT_EQ(Root->Peer.Get(), Root->First->FindComponent(L"Inner"));
+  Root->OnPing(nullptr);
+  EXPECT_EQ(Journal.Take(), L"Root ping; ");
+  EXPECT_EQ(WriteComponent(*Root), Sample);
+}
+
+TEST_F(FormReader, WhatTheFileCannotNameIsLeftOut) {
+  ReadComponent(*Root, Sample);
+  const auto stranger = CreateOwned<TProbe>(L"Stranger");
+  Root->First->Peer = stranger.Get();
+  Root->First->OnPing = {stranger.Get(), &TProbe::Ping, L"Ping"};
+  Root->Peer->Peer = dynamic_cast<TProbe*>(Root->GetComponents().back());
+  EXPECT_EQ(WriteComponent(*Root), Sample);
+}
+
+TEST_F(FormReader, MakesTwoRootsForOneOwner) {
+  EXPECT_THROW(CreateComponentFromText(Sample, Root.Get()), EFormFileError);
+  RegisterClass(TProbe::Class());
+  const TScopeGuard unregister([] { UnregisterClass(TProbe::Class()); });
+  CreateComponentFromText(Sample, Root.Get());
+  auto& second = dynamic_cast<TProbe&>(*CreateComponentFromText(Sample, Root.Get()));
+  EXPECT_EQ(second.GetName(), L"Root_1");
+  EXPECT_EQ(second.GetItems()[0].Link.Get(), &second);
+  EXPECT_THROW(CreateComponentFromText("object TProbe No = 1 end", Root.Get()), EFormFileError);
+  EXPECT_EQ(Root->GetComponents().size(), 2U);
+}
+
+TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
+  for (const std::string line :
+       {"No = 1", "Level.No = 1", "Lines.No = 1", "Lines = 1", "Depth = 1", "Level = 2147483648",
+        "Level = 'a'", "Hint = 1", "Sides = [sdNo]", "Tint = $100000000", "Peer = No",
+        "Peer = A.No", "OnPing = No", "OnPing = Count", "Items = <item No = 1 end>",
+        "object TNo end", "object B: TProbe end object B: TProbe end"}) {
+    EXPECT_EQ(
+        FaultLine("object TProbe Items = <item end>\nobject A: TProbe\n" + line + "\nend end"), 3U)
+        << line;
+  }
+  EXPECT_EQ(FaultLine("\nobject TOther end"), 2U);
+  EXPECT_THROW(ReadComponentResource(*Root, nullptr, L"NO"), EResNotFound);
+}
+
+TEST_F(FormReader, SurvivesWhatTheComponentsDo) {
+  const std::function<void()> deeds[] = {[] { throw std::runtime_error("no"); },
+                                         [&] { Root->First->Free(); }, [&] { Root.Reset(); }};
+  for (const auto& [point, line] : {std::pair(L"First level", 15U), {L"First loaded", 14U}}) {
+    for (const auto& deed : deeds) {
+      Root = CreateOwned<TProbe>();
+      Journal.On(point, deed);
+      EXPECT_EQ(FaultLine(Sample), line);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumora::host::probes
