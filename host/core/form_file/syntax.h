@@ -52,7 +52,7 @@ struct TAssignment;
 /// `item ... end`.
 struct TItem {
   std::size_t Line = 0;
-  std::vector<TAssignment> Properties = {};
+  std::vector<TAssignment> Properties;
 };
 
 /// `<item ... end item ... end>`.
