@@ -43,6 +43,10 @@ inline constexpr UINT CM_MOUSEENTER = CM_BASE + 0x13;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 0x14;
 /// Posted to a form to have it free itself.
 inline constexpr UINT CM_RELEASE = CM_BASE + 0x21;
+/// Broadcast on a form when one of its buttons gets or loses the focus.
+inline constexpr UINT CM_BUTTONFOCUSCHANGED = CM_BASE + 0x07;
+/// Posted by the wrapper of a system control to itself, to fire an event.
+inline constexpr UINT CM_USERACTION = CM_BASE + 0x22;
 
 /// What a system control reports to its parent window comes back to the control under this
 /// number: Reflected(WM_COMMAND), Reflected(WM_NOTIFY), Reflected(WM_DRAWITEM) and so on.
