@@ -207,7 +207,9 @@ void TWinControl::ApplyBounds(const TRect& bounds) {
 // Takes over a position or size that the user or the system has given the window.
 void TWinControl::FollowWindow() {
   if (!FHandle || IsIconic(FHandle)) return;
-  const TPoint origin = GetParent() ? GetParent()->ClientToScreen({}) : TPoint{};
+  // Not GetParent: a control that leaves its parent hears of its window's end after it has left.
+  const bool isChild = (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) != 0;
+  const TPoint origin = isChild ? ClientOrigin(GetAncestor(FHandle, GA_PARENT)) : TPoint{};
   const TRect bounds = WindowBounds(FHandle).Moved(-origin);
   const TRect old = std::exchange(FBounds, bounds);
   if (bounds == old) return;
