@@ -44,6 +44,12 @@ struct TCloseHandle {
 /// An open file or another kernel object. Never give it INVALID_HANDLE_VALUE.
 using TFileHandle = TUniqueHandle<HANDLE, TCloseHandle>;
 
+struct TDestroyWindow {
+  void operator()(HWND window) const { DestroyWindow(window); }
+};
+/// A window that belongs to no control.
+using TWindowHandle = TUniqueHandle<HWND, TDestroyWindow>;
+
 struct TFreeLibrary {
   void operator()(HMODULE module) const { FreeLibrary(module); }
 };

@@ -15,10 +15,6 @@ struct TGlobalMemoryDeleter {
 };
 using TGlobalMemory = TUniqueHandle<HGLOBAL, TGlobalMemoryDeleter>;
 
-struct TOwnerWindowDeleter {
-  void operator()(HWND window) const { DestroyWindow(window); }
-};
-
 /// The bitmap in the form of CF_DIB; none for an empty one.
 TGlobalMemory PackedDib(const TBitmap& bitmap) {
   if (bitmap.IsEmpty()) return {};
@@ -33,7 +29,7 @@ TGlobalMemory PackedDib(const TBitmap& bitmap) {
 
 void PutOnClipboard(TGlobalMemory dib) {
   // Only a window can fill the clipboard; the data outlive it.
-  const TUniqueHandle<HWND, TOwnerWindowDeleter> owner(
+  const TWindowHandle owner(
       CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
   if (!OpenClipboard(owner.Get())) throw EInvalidOperation(L"Cannot open the clipboard");
   const TScopeGuard close([] { CloseClipboard(); });

@@ -35,6 +35,22 @@ TRect BoundsIn(HWND parent, HWND child) {
   return FromSystem(bounds);
 }
 
+/// Has `paint` draw on a copy of the corner of `dc`, and puts the result back. Wine's owner-drawn
+/// controls clip wrongly in a context whose origin has been moved.
+template <class Paint>
+void PaintUnshifted(HDC dc, TSize size, const Paint& paint) {
+  const TBitmapHandle buffer(CreateCompatibleBitmap(dc, size.Width, size.Height));
+  const TMemoryDC memory(CreateCompatibleDC(dc));
+  if (!buffer || !memory) return paint(dc);
+  const TSelectedObject selected(memory.Get(), buffer.Get());
+  BitBlt(memory.Get(), 0, 0, size.Width, size.Height, dc, 0, 0, SRCCOPY);
+  {
+    const TSavedDC saved(memory.Get());
+    paint(memory.Get());
+  }
+  BitBlt(dc, 0, 0, size.Width, size.Height, memory.Get(), 0, 0, SRCCOPY);
+}
+
 void PrintChildren(HWND parent, HDC dc) {
   const HWND first = GetWindow(parent, GW_CHILD);
   for (HWND child = first ? GetWindow(first, GW_HWNDLAST) : nullptr; child;
@@ -47,9 +63,39 @@ void PrintChildren(HWND parent, HDC dc) {
     } else {
       // A part of a system control, such as the edit of a combo box or a list view's header.
       Send(child, WM_ERASEBKGND, AsWParam(dc));
-      Send(child, WM_PAINT, AsWParam(dc));
+      PaintUnshifted(dc, BoundsIn(parent, child).Size(),
+                     [&](HDC target) { Send(child, WM_PAINT, AsWParam(target)); });
       PrintChildren(child, dc);
     }
+  }
+}
+
+/// Prints the SB_HORZ or SB_VERT bar of a window's frame, if it has that one. Wine cannot, so a
+/// scroll-bar control in the same state stands in for it, out of sight beside the client area.
+void PrintScrollBar(HWND window, int bar, HDC dc, const TRect& area) {
+  const bool vertical = bar == SB_VERT;
+  if ((GetWindowLongW(window, GWL_STYLE) & (vertical ? WS_VSCROLL : WS_HSCROLL)) == 0) return;
+  const TWindowHandle twin(CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"ScrollBar", nullptr,
+                                           WS_CHILD | WS_VISIBLE | (vertical ? SBS_VERT : SBS_HORZ),
+                                           -area.Width(), 0, area.Width(), area.Height(), window,
+                                           nullptr, nullptr, nullptr));
+  SCROLLINFO state{sizeof state, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  GetScrollInfo(window, bar, &state);
+  state.fMask |= SIF_DISABLENOSCROLL;
+  SetScrollInfo(twin.Get(), SB_CTL, &state, FALSE);
+  const TSavedDC saved(dc);
+  Confine(dc, area);
+  Send(twin.Get(), WM_PAINT, AsWParam(dc));
+}
+
+void PrintScrollBars(HWND window, HDC dc, const TRect& client) {
+  const TRect corner = Bounds(client.Right, client.Bottom, GetSystemMetrics(SM_CXVSCROLL),
+                              GetSystemMetrics(SM_CYHSCROLL));
+  PrintScrollBar(window, SB_VERT, dc, {corner.Left, client.Top, corner.Right, corner.Top});
+  PrintScrollBar(window, SB_HORZ, dc, {client.Left, corner.Top, corner.Left, corner.Bottom});
+  if ((~GetWindowLongW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) == 0) {
+    const RECT area = ToSystem(corner);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   }
 }
 
@@ -90,7 +136,12 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 }
 
 void TWinControl::WMPaint(TMessage& message) {
-  if (FIsSystemControl) {
+  if (FIsSystemControl && message.GetDC()) {
+    PaintUnshifted(message.GetDC(), GetClientRect().Size(), [this](HDC target) {
+      TMessage paint{WM_PAINT, AsWParam(target)};
+      DefaultHandler(paint);
+    });
+  } else if (FIsSystemControl) {
     DefaultHandler(message);
   } else if (message.GetDC()) {
     PaintClient(message.GetDC());
@@ -173,6 +224,7 @@ void TWinControl::PrintNonClient(HDC dc) {
   if ((GetWindowLongW(FHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
     DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
   }
+  PrintScrollBars(FHandle, dc, GetClientRect().Moved(GetNonClientMargins().TopLeft()));
   TMessage print{WM_PRINT, AsWParam(dc), PRF_NONCLIENT};
   DefaultHandler(print);
 }
