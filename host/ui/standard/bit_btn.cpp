@@ -5,14 +5,10 @@
 
 #include "host/core/class_info.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/theme.h"
 
 namespace lumora::host {
 namespace {
-
-struct TCloseTheme {
-  void operator()(HTHEME theme) const { CloseThemeData(theme); }
-};
-using TThemeHandle = TUniqueHandle<HTHEME, TCloseTheme>;
 
 /// Draws a tick or a cross, and its disabled twin.
 void MakeStandardGlyph(TBitmap& glyph, TBitBtnKind kind) {
@@ -113,13 +109,11 @@ void TBitBtn::WndProc(TMessage& message) {
 
 void TBitBtn::DrawFace(const DRAWITEMSTRUCT& item) {
   RECT face = item.rcItem;
-  if (const TThemeHandle theme{OpenThemeData(nullptr, VSCLASS_BUTTON)}) {
-    FillRect(item.hDC, &face, GetBrush().GetHandle());
-    DrawThemeParentBackground(item.hwndItem, item.hDC, &face);
-    DrawThemeBackground(theme.Get(), item.hDC, BP_PUSHBUTTON,
-                        ThemeState(item.itemState, FHot, TakesEnter()), &face, nullptr);
+  FillRect(item.hDC, &face, GetBrush().GetHandle());
+  DrawThemeParentBackground(item.hwndItem, item.hDC, &face);
+  const int state = ThemeState(item.itemState, FHot, TakesEnter());
+  if (TTheme(VSCLASS_BUTTON).DrawBackground(item.hDC, BP_PUSHBUTTON, state, FromSystem(face)))
     return;
-  }
   if (TakesEnter()) {
     FrameRect(item.hDC, &face, GetSysColorBrush(COLOR_WINDOWFRAME));
     InflateRect(&face, -1, -1);

@@ -105,13 +105,15 @@ void TCustomCombo::FollowText() {
   Report(TUserAction::Change);
 }
 
-// Version 6 of the common controls takes a count. The older ones take a height for the window,
-// give the surplus to the list and shrink back at once.
+// Version 6 of the common controls takes a count, if its list holds whole rows. Otherwise the box
+// takes a height for its window, gives the surplus to the list and shrinks back at once.
 void TCustomCombo::SizeList() {
   const HWND combo = GetComboWindow();
   const int rows = std::clamp(GetItems().GetCount(), 1, FDropDownCount);
-  if (Send(combo, CB_SETMINVISIBLE, rows) != 0) return;
-  const int listHeight = rows * static_cast<int>(Send(combo, CB_GETITEMHEIGHT)) + 2;
+  const bool wholeRows = (GetWindowLongW(combo, GWL_STYLE) & CBS_NOINTEGRALHEIGHT) == 0;
+  if (wholeRows && Send(combo, CB_SETMINVISIBLE, rows) != 0) return;
+  const int listHeight =
+      rows * static_cast<int>(Send(combo, CB_GETITEMHEIGHT)) + 2 * GetSystemMetrics(SM_CYEDGE);
   const TScopedValue sizing(FSizingList, true);
   SetWindowPos(combo, nullptr, 0, 0, GetWidth(), GetHeight() + listHeight,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);

@@ -1,0 +1,87 @@
+#include "host/ui/standard/bit_btn.h"
+#include "host/ui/standard/memo.h"
+#include "tests/support/form_fixture.h"
+
+namespace lumora::test {
+namespace {
+
+using namespace host;
+using testing::ElementsAre;
+
+class Button : public TFormFixture {
+ protected:
+  template <class T = TButton>
+  T* AddButton(int top, const std::string& name) {
+    T* const button = Add<T>(Bounds(10, top, 90, 25));
+    button->OnClick = Logs(name);
+    return button;
+  }
+};
+
+TEST_F(Button, KeysReachTheRightButton) {
+  auto* const edit = Add<TEdit>(Bounds(200, 10, 100, 21));
+  auto* const memo = Add<TMemo>(Bounds(200, 40, 100, 60));
+  auto* const other = AddButton(70, "other");
+  other->SetCaption(L"Ot&her");
+  AddButton(10, "ok")->SetDefault(true);
+  AddButton(40, "cancel")->SetCancel(true);
+  ShowForm();
+
+  edit->SetFocus();
+  PressKey(VK_RETURN);
+  PressKey('H', {VK_MENU});
+  PressKey('H');
+  EXPECT_THAT(TakeLog(), ElementsAre("ok", "other"));
+  EXPECT_EQ(edit->GetText(), L"h");
+
+  PressKey(VK_TAB);
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  EXPECT_THAT(TakeLog(), ElementsAre("cancel"));
+  EXPECT_EQ(memo->GetText(), L"\r\n");
+
+  PressKey(VK_TAB);
+  PressKey(VK_RETURN);
+  PressKey(VK_SPACE);
+  other->SetEnabled(false);
+  PressKey('H');
+  EXPECT_THAT(TakeLog(), ElementsAre("other", "other"));
+}
+
+TEST_F(Button, BothClicksOfADoubleClickCount) {
+  const std::vector<TButton*> buttons{AddButton(10, "plain"), AddButton<TBitBtn>(40, "glyph")};
+  ShowForm();
+  for (TButton* const button : buttons) DoubleClick(CenterOf(*button));
+  EXPECT_THAT(Log, ElementsAre("plain", "plain", "glyph", "glyph"));
+}
+
+TEST_F(Button, AStandardKindEndsAModalFormUntilItsGlyphIsReplaced) {
+  auto* const button = AddButton<TBitBtn>(10, "click");
+  button->SetKind(bkOK);
+  Form->OnActivate = [&](TObject*) { PostMessageW(button->GetHandle(), WM_KEYDOWN, VK_RETURN, 0); };
+  EXPECT_EQ(Form->ShowModal(), mrOk);
+  EXPECT_EQ(button->GetCaption(), L"OK");
+  button->GetGlyph().SetSize(4, 4);
+  EXPECT_EQ(button->GetKind(), bkCustom);
+}
+
+TEST_F(Button, TheGlyphIsTransparentAndHasADisabledPicture) {
+  auto* const button = AddButton<TBitBtn>(10, "click");
+  TBitmap& glyph = button->GetGlyph();
+  glyph.SetSize(20, 10);
+  for (const auto& [color, area] : {std::pair{clFuchsia, Bounds(0, 0, 20, 10)},
+                                    {clRed, Bounds(2, 2, 3, 3)},
+                                    {clLime, Bounds(12, 2, 4, 4)}}) {
+    glyph.GetCanvas().GetBrush().SetColor(color);
+    glyph.GetCanvas().FillRect(area);
+  }
+  button->SetNumGlyphs(2);
+  ShowForm();
+  EXPECT_EQ(CaptureClient(*button).Count(clRed), 9);
+  EXPECT_EQ(CaptureClient(*button).Count(clFuchsia), 0);
+  button->SetEnabled(false);
+  EXPECT_EQ(CaptureClient(*button).Count(clLime), 16);
+}
+
+}  // namespace
+}  // namespace lumora::test
