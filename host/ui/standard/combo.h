@@ -10,7 +10,7 @@ namespace lumora::host {
 class LU_HOST_API TCustomCombo : public TCustomListControl {
   LU_CLASS
  public:
-  /// Fires when the user picks an item, after OnClick, or edits the text.
+  /// Fires when the user edits the text or picks an item; a pick fires OnClick too.
   TNotifyEvent OnChange;
 
   /// The most rows that the open list shows.

@@ -56,6 +56,8 @@ void TSystemControl::Notify(const NMHDR& header) {
 }
 
 void TSystemControl::Report(TUserAction action) {
+  // One deed of the user's can come as several notifications.
+  if (action == TUserAction::Change && std::exchange(FChangePending, true)) return;
   if (HandleAllocated()) PostMessageW(PeekHandle(), CM_USERACTION, static_cast<WPARAM>(action), 0);
 }
 
@@ -63,7 +65,7 @@ void TSystemControl::Fire(TUserAction action) {
   switch (action) {
     case TUserAction::Click: return Click();
     case TUserAction::DblClick: return DblClick();
-    case TUserAction::Change: return Change();
+    case TUserAction::Change: FChangePending = false; return Change();
   }
 }
 
@@ -76,6 +78,7 @@ void TSystemControl::CreateWnd() {
   const INITCOMMONCONTROLSEX classes{
       sizeof classes, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES | ICC_USEREX_CLASSES};
   InitCommonControlsEx(&classes);
+  FChangePending = false;  // It went with the last window.
   const TScopedValue ignoring(FIgnoresNotifications, true);
   TWinControl::CreateWnd();
 }

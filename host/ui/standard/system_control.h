@@ -48,6 +48,7 @@ class LU_HOST_API TSystemControl : public TWinControl {
 
   TBorderStyle FBorderStyle = bsNone;
   bool FIgnoresNotifications = false;
+  bool FChangePending = false;
 };
 
 }  // namespace lumora::host
