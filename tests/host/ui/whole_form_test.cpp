@@ -1,0 +1,129 @@
+// A whole form, from its file to the screen and back.
+
+#include "host/core/class_info.h"
+#include "host/core/form_reader.h"
+#include "host/core/form_writer.h"
+#include "host/graphics/image_collection.h"
+#include "host/ui/screen.h"
+#include "host/ui/standard/button.h"
+#include "host/ui/standard/edit.h"
+#include "host/ui/standard/image.h"
+#include "host/ui/standard/paint_box.h"
+#include "tests/support/form_fixture.h"
+
+namespace lumora::test {
+namespace {
+
+using namespace host;
+using testing::ElementsAre;
+
+class TOrderForm : public TForm {
+  LU_CLASS
+ public:
+  TWeak<TImage> Logo;
+  TWeak<TPaintBox> Badge;
+  TWeak<TImageCollection> Badges;
+  TWeak<TEdit> NameEdit;
+  TWeak<TButton> SendButton;
+  std::vector<std::wstring> Events;
+
+ private:
+  void FormCreate(TObject* /*sender*/) { Events.push_back(L"created " + GetCaption()); }
+  void SendClick(TObject* /*sender*/) { Events.push_back(L"sent " + NameEdit->GetText()); }
+  void BadgePaint(TObject* /*sender*/) {
+    Badges->Draw(Badge->GetCanvas(), Badge->GetClientRect(), 0);
+  }
+};
+
+const TClassInfo& TOrderForm::Class() {
+  static const auto info = DescribeClass<TOrderForm, TForm>(
+      L"TOrderForm", {
+                         Field(L"Logo", &TOrderForm::Logo),
+                         Field(L"Badge", &TOrderForm::Badge),
+                         Field(L"Badges", &TOrderForm::Badges),
+                         Field(L"NameEdit", &TOrderForm::NameEdit),
+                         Field(L"SendButton", &TOrderForm::SendButton),
+                         Method(L"FormCreate", &TOrderForm::FormCreate),
+                         Method(L"SendClick", &TOrderForm::SendClick),
+                         Method(L"BadgePaint", &TOrderForm::BadgePaint),
+                     });
+  return info;
+}
+
+TOwned<TOrderForm> ReadOrderForm(const std::string& text = ReadData("forms/order.form")) {
+  TOwned form = CreateOwned<TOrderForm>();
+  ReadComponent(*form, text);
+  return form;
+}
+
+class WholeForm : public TFormFixture {
+ protected:
+  TOrderForm& ShowOrderForm() {
+    TOrderForm* const order = ReadOrderForm().Release();
+    Form = TOwned<TForm>(order);
+    ShowForm();
+    return *order;
+  }
+};
+
+TEST_F(WholeForm, IsReadUsedScaledAndWrittenBack) {
+  TOrderForm& order = ShowOrderForm();
+  EXPECT_EQ(CaptureClient(*order.Logo).Count(clRed), 40 * 40);
+  EXPECT_EQ(CaptureClient(*order.Badge).Count(clBlue), 40 * 40);
+
+  TypeText(L"Ada");
+  Click(CenterOf(*order.SendButton));
+  PressKey('N', {VK_MENU});
+  EXPECT_TRUE(order.NameEdit->Focused());
+  EXPECT_THAT(order.Events, ElementsAre(L"created Order's form", L"sent Ada"));
+
+  order.ScaleForPPI(144);
+  EXPECT_EQ(order.GetClientRect(), (TRect{0, 0, 600, 300}));
+  EXPECT_EQ(order.NameEdit->GetFont().GetHeight(), -18);
+  order.SetClientWidth(700);
+  EXPECT_EQ(order.SendButton->GetBoundsRect(), Bounds(565, 180, 120, 45));
+  EXPECT_EQ(order.NameEdit->GetWidth(), 595);
+  EXPECT_EQ(CaptureClient(order).GetPixel(699, 59), COLORREF{clBlue});
+
+  order.Hide();
+  const std::string written = WriteComponent(order);
+  const TOwned copy = ReadOrderForm(written);
+  EXPECT_EQ(WriteComponent(*copy), written);
+  EXPECT_EQ(copy->NameEdit->GetText(), L"Ada");
+  EXPECT_EQ(copy->GetCurrentPPI(), 144);
+
+  copy->Show();  // On this screen it goes back to 96 pixels per inch.
+  EXPECT_EQ(copy->SendButton->GetBoundsRect().Size(), (TSize{80, 30}));
+  EXPECT_EQ(copy->SendButton->GetCurrentPPI(), 96);
+  EXPECT_EQ(CaptureClient(*copy->Logo).Count(clRed), 40 * 40);
+}
+
+TEST_F(WholeForm, LeavesNoHandleBehindWhetherItsFileIsWholeOrNot) {
+  std::string broken = ReadData("forms/order.form");
+  broken.replace(broken.find("SendClick"), 4, "Lost");
+  const auto round = [&] {
+    ShowOrderForm();
+    Form.Reset();
+    EXPECT_THROW(ReadOrderForm(broken), EFormFileError);
+    Pump();
+    return std::tuple(CountGdiObjects(), CountWindows(), Screen().GetForms().size());
+  };
+  round();
+  const auto before = round();
+  for (int i = 0; i < 20; ++i) round();
+  EXPECT_EQ(round(), before);
+}
+
+TEST_F(WholeForm, SurvivesAButtonThatRaisesOrFreesIt) {
+  TOrderForm& order = ShowOrderForm();
+  order.SendButton->OnClick = [](TObject*) { throw Exception(L"raised"); };
+  Click(CenterOf(*order.SendButton));
+  EXPECT_THAT(TakeReported(), ElementsAre("raised"));
+
+  order.SendButton->OnClick = [&](TObject*) { order.Free(); };
+  Click(CenterOf(*order.SendButton));
+  EXPECT_FALSE(Form);
+}
+
+}  // namespace
+}  // namespace lumora::test
