@@ -6,8 +6,15 @@
 #include "host/ui/application.h"
 
 namespace lumora::test {
+namespace {
 
-void Pump() { host::Application().ProcessMessages(); }
+std::function<void()> Replacement;
+
+}  // namespace
+
+void Pump() { Replacement ? Replacement() : host::Application().ProcessMessages(); }
+
+void ReplacePump(std::function<void()> pump) { Replacement = std::move(pump); }
 
 void PumpUntil(const std::function<bool()>& condition, std::source_location caller) {
   constexpr ULONGLONG PatienceMs = 30'000;
@@ -18,7 +25,7 @@ void PumpUntil(const std::function<bool()>& condition, std::source_location call
       throw std::runtime_error(std::string(caller.file_name()) + ":" +
                                std::to_string(caller.line()) + ": waited in vain");
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, PollMs, QS_ALLINPUT);
+    if (!Replacement) MsgWaitForMultipleObjects(0, nullptr, FALSE, PollMs, QS_ALLINPUT);
   }
 }
 

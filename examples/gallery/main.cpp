@@ -1,0 +1,37 @@
+// The gallery shows what Lumora can do. With --tour FOLDER it shows itself: it clicks through its
+// pages, checks what happens, and saves screenshots in that folder.
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "examples/gallery/main_form.h"
+#include "host/ui/application.h"
+
+namespace gallery {
+namespace {
+
+int Run(std::span<wchar_t* const> arguments) {
+  const bool touring = arguments.size() == 2 && std::wstring_view(arguments[0]) == L"--tour";
+  if (!touring && !arguments.empty()) throw Exception(L"Usage: gallery [--tour FOLDER]");
+
+  TMainForm* const form = Application().CreateForm<TMainForm>();
+  std::optional<TTour> tour;
+  if (touring) tour.emplace(*form, arguments[1], [form](TTour& played) { form->Tour(played); });
+  return Application().Run();
+}
+
+}  // namespace
+}  // namespace gallery
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, wchar_t* /*line*/,
+                    int /*show*/) {
+  try {
+    return gallery::Run({__wargv + 1, __wargv + __argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

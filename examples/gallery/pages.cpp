@@ -1,0 +1,16 @@
+#include "examples/gallery/page.h"
+#include "examples/gallery/pages/drawn_page.h"
+#include "examples/gallery/pages/layout_page.h"
+#include "examples/gallery/pages/system_page.h"
+
+namespace gallery {
+
+std::vector<const TClassInfo*> PageClasses() {
+  return {
+      &TSystemPage::Class(),
+      &TDrawnPage::Class(),
+      &TLayoutPage::Class(),
+  };
+}
+
+}  // namespace gallery
