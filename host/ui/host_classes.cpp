@@ -1,10 +1,10 @@
 #include "host/ui/host_classes.h"
 
 #include "host/core/class_info.h"
-#include "host/ui/dialogs/color_dialog.h"
-#include "host/ui/dialogs/file_dialogs.h"
 #include "host/graphics/image_collection.h"
 #include "host/graphics/virtual_image_list.h"
+#include "host/ui/dialogs/color_dialog.h"
+#include "host/ui/dialogs/file_dialogs.h"
 #include "host/ui/form.h"
 #include "host/ui/standard/bit_btn.h"
 #include "host/ui/standard/combo_box.h"
