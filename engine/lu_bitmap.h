@@ -1,0 +1,10 @@
+#pragma once
+
+// The package's 32-bit image, its colours, and the routines that move its pixels.
+
+#include "engine/lu_bitmap/bitmap.h"
+#include "engine/unit.h"
+
+namespace lumora::units {
+LU_API extern TUnit lu_bitmap;
+}

@@ -1,0 +1,1 @@
+#include "engine/pixels/blur.h"

@@ -1,0 +1,34 @@
+#include "packages/package.h"
+
+#include <iterator>
+
+#include "engine/unit.h"
+
+namespace {
+
+using namespace lumora;
+
+TUnit Placeholder;
+
+// The order is fixed: each unit may rely on those before it.
+TUnit* const Units[] = {
+    &Placeholder,
+};
+
+void FinalizeFirst(std::size_t count) {
+  while (count > 0) Units[--count]->Finalize();
+}
+
+}  // namespace
+
+void Initialize() {
+  std::size_t started = 0;
+  try {
+    for (; started < std::size(Units); ++started) Units[started]->Initialize();
+  } catch (...) {
+    FinalizeFirst(started);
+    throw;
+  }
+}
+
+void Finalize() { FinalizeFirst(std::size(Units)); }
