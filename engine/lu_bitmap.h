@@ -3,6 +3,7 @@
 // The package's 32-bit image, its colours, and the routines that move its pixels.
 
 #include "engine/lu_bitmap/bitmap.h"
+#include "engine/lu_bitmap/colors.h"
 #include "engine/unit.h"
 
 namespace lumora::units {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/api.h"
+#include "engine/lu_bitmap/colors.h"
 #include "engine/pixels/image_view.h"
 #include "host/core/stream.h"
 #include "host/graphics/canvas.h"
