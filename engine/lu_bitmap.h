@@ -3,7 +3,9 @@
 // The package's 32-bit image, its colours, and the routines that move its pixels.
 
 #include "engine/lu_bitmap/bitmap.h"
+#include "engine/lu_bitmap/blur.h"
 #include "engine/lu_bitmap/colors.h"
+#include "engine/lu_bitmap/kernels.h"
 #include "engine/unit.h"
 
 namespace lumora::units {
