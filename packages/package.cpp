@@ -2,17 +2,15 @@
 
 #include <iterator>
 
-#include "engine/unit.h"
+#include "engine/lu_utils.h"
 
 namespace {
 
 using namespace lumora;
 
-TUnit Placeholder;
-
 // The order is fixed: each unit may rely on those before it.
 TUnit* const Units[] = {
-    &Placeholder,
+    &units::lu_utils,
 };
 
 void FinalizeFirst(std::size_t count) {

@@ -1,0 +1,13 @@
+#pragma once
+
+// Small routines for rectangles, text, windows, drawing and regions.
+
+#include "engine/lu_utils/desktop.h"
+#include "engine/lu_utils/rects.h"
+#include "engine/lu_utils/tokens.h"
+#include "engine/lu_utils/wide_text.h"
+#include "engine/unit.h"
+
+namespace lumora::units {
+LU_API extern TUnit lu_utils;
+}
