@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/lu_utils.h"
+#include "engine/lu_winapi.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using namespace lumora;
 
 // The order is fixed: each unit may rely on those before it.
 TUnit* const Units[] = {
+    &units::lu_winapi,
     &units::lu_utils,
 };
 
