@@ -4,6 +4,7 @@
 
 #include "engine/lu_utils.h"
 #include "engine/lu_winapi.h"
+#include "packages/lu_zlib.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using namespace lumora;
 TUnit* const Units[] = {
     &units::lu_winapi,
     &units::lu_utils,
+    &units::lu_zlib,
 };
 
 void FinalizeFirst(std::size_t count) {
