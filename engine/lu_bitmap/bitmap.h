@@ -8,6 +8,7 @@
 
 #include "engine/api.h"
 #include "engine/lu_bitmap/colors.h"
+#include "engine/lu_bitmap/inert_drawing.h"
 #include "engine/pixels/image_view.h"
 #include "host/core/stream.h"
 #include "host/graphics/canvas.h"
@@ -23,7 +24,7 @@ class TluBitmapLink;
 ///
 /// How it is drawn onto anything else follows from its own flags: blended if AlphaBlend is set,
 /// otherwise without its luTransparent pixels if Transparent is set, otherwise copied.
-class LU_API TluBitmap : public TPersistent {
+class LU_API TluBitmap : public TPersistent, public TluInertDrawing {
   LU_CLASS
  public:
   /// An empty bitmap.
@@ -65,6 +66,7 @@ class LU_API TluBitmap : public TPersistent {
   // Pixels.
 
   /// Row after row from the top, without gaps; null when the bitmap is empty.
+  /// Every way to the pixels waits for the system to finish drawing: a loop should ask only once.
   TluColor* GetBits() const;
   /// All the pixels, in memory order.
   std::span<TluColor> GetPixels() const;
@@ -91,7 +93,8 @@ class LU_API TluBitmap : public TPersistent {
   void CheckingTransparent(const TRect& rect, TluColor color);
 
   // Drawing. Stretching takes the nearest pixel. Onto a TluBitmap, its canvas or its context, a
-  // `srcRect` that is not wholly inside this bitmap draws nothing.
+  // `srcRect` that is not wholly inside this bitmap draws nothing. A context's origins and clipping
+  // hold.
 
   void Draw(HDC dc, int x, int y) const;
   void Draw(HDC dc, int x, int y, const TRect& srcRect) const;
@@ -152,6 +155,8 @@ class LU_API TluBitmap : public TPersistent {
   std::unique_ptr<TluBitmapLink> GetBitmapLink(std::wstring_view rect);
 
  private:
+  void ReleaseSection() noexcept;
+
   TluColor* FBits = nullptr;
   int FWidth = 0;
   int FHeight = 0;
