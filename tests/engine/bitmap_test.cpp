@@ -4,6 +4,7 @@
 
 #include "engine/lu_bitmap.h"
 #include "engine/lu_bitmap/registry.h"
+#include "engine/lu_winapi.h"
 #include "host/core/exceptions.h"
 #include "host/graphics/bitmap.h"
 #include "host/graphics/picture.h"
@@ -155,6 +156,16 @@ TEST(LuBitmapDraw, TheSourceFlagsChooseTheModeOnEveryTarget) {
     EXPECT_EQ(drawn.Colors(), PixelsOf(target));
     EXPECT_EQ(tiled.Colors(), PixelsOf(target));
   }
+}
+
+TEST(LuBitmapDraw, KeysByItselfWhenTheSystemCannot) {
+  const TScopedValue missing(winapi::TransparentBltFunc, nullptr);
+  TluBitmap source;
+  SetLine(source, {luRed, luTransparent});
+  source.SetTransparent(true);
+  TForeignSection target(2, 1);
+  source.Draw(target.DC.Get(), 0, 0);
+  EXPECT_EQ(target.Colors(), (TLine{0xFF0000, 0}));
 }
 
 TEST(LuBitmapDraw, HonoursTheOriginsAndClippingOfABitmapsContext) {
