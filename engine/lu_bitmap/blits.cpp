@@ -1,5 +1,7 @@
 #include "engine/lu_bitmap/blits.h"
 
+#include <algorithm>
+
 #include "engine/lu_bitmap/bitmap.h"
 #include "engine/lu_bitmap/device_context.h"
 #include "engine/lu_bitmap/kernels.h"
@@ -102,11 +104,23 @@ void StretchToDCBuffered(HDC dstDC, int dstX, int dstY, int dstW, int dstH, cons
                     SaturatedBounds(srcX, srcY, srcW, srcH));
 }
 
+/// The system compares the alpha too, and would draw such a pixel.
+bool HasKeyWithAlpha(const TluBitmap& bitmap, const TRect& rect) {
+  const TImageView area = pixels::Cropped(bitmap.GetView(), rect);
+  const auto isKeyWithAlpha = [](TluColor color) {
+    return IsKeyColor(color) && AlphaOf(color) != 0;
+  };
+  for (int y = 0; y < area.Height; ++y)
+    if (std::ranges::any_of(area.Row(y), isKeyWithAlpha)) return true;
+  return false;
+}
+
 void MsImg_StretchToDCTransparent(HDC dstDC, int dstX, int dstY, int dstW, int dstH,
                                   const TluBitmap& bitmap, int srcX, int srcY, int srcW, int srcH) {
   // The system makes work bitmaps of the whole destination, however little of it is visible.
   constexpr std::int64_t MaxSystemArea = std::int64_t{4096} * 4096;
-  if (winapi::TransparentBltFunc && std::int64_t{dstW} * dstH <= MaxSystemArea) {
+  if (winapi::TransparentBltFunc && std::int64_t{dstW} * dstH <= MaxSystemArea &&
+      !HasKeyWithAlpha(bitmap, SaturatedBounds(srcX, srcY, srcW, srcH))) {
     winapi::TransparentBltFunc(dstDC, dstX, dstY, dstW, dstH, bitmap.GetDC(), srcX, srcY, srcW,
                                srcH, ToRGB(luTransparent));
   } else {

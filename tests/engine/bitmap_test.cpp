@@ -158,14 +158,17 @@ TEST(LuBitmapDraw, TheSourceFlagsChooseTheModeOnEveryTarget) {
   }
 }
 
-TEST(LuBitmapDraw, KeysByItselfWhenTheSystemCannot) {
-  const TScopedValue missing(winapi::TransparentBltFunc, nullptr);
+TEST(LuBitmapDraw, KeysWithAndWithoutTheSystemsRoutine) {
   TluBitmap source;
   SetLine(source, {luRed, luTransparent});
   source.SetTransparent(true);
-  TForeignSection target(2, 1);
-  source.Draw(target.DC.Get(), 0, 0);
-  EXPECT_EQ(target.Colors(), (TLine{0xFF0000, 0}));
+  for (const bool available : {true, false}) {
+    const TScopedValue routine(winapi::TransparentBltFunc,
+                               available ? winapi::TransparentBltFunc : nullptr);
+    TForeignSection target(2, 1);
+    source.Draw(target.DC.Get(), 0, 0);
+    EXPECT_EQ(target.Colors(), (TLine{0xFF0000, 0}));
+  }
 }
 
 TEST(LuBitmapDraw, HonoursTheOriginsAndClippingOfABitmapsContext) {
