@@ -3,7 +3,10 @@
 namespace lumora {
 namespace {
 
-void ProbeMachine() { GetPixelFormat(); }
+void ProbeMachine() {
+  GetPixelFormat();
+  MMX_ACTIVE = HasMMX();
+}
 
 }  // namespace
 

@@ -3,7 +3,13 @@
 // Small routines for rectangles, text, windows, drawing and regions.
 
 #include "engine/lu_utils/desktop.h"
+#include "engine/lu_utils/fills.h"
+#include "engine/lu_utils/glyphs.h"
+#include "engine/lu_utils/processor.h"
 #include "engine/lu_utils/rects.h"
+#include "engine/lu_utils/regions.h"
+#include "engine/lu_utils/shapes.h"
+#include "engine/lu_utils/text_drawing.h"
 #include "engine/lu_utils/tokens.h"
 #include "engine/lu_utils/wide_text.h"
 #include "engine/unit.h"

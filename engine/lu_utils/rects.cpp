@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/lu_utils/system_points.h"
 #include "host/graphics/handles.h"
 
 namespace lumora {
@@ -52,8 +53,7 @@ TRect MarginRect(const TRect& rect, const TRect& margin) {
 
 bool PointInPolygon(TPoint point, std::span<const TPoint> points) {
   if (points.empty()) return false;
-  std::vector<POINT> corners(points.size());
-  std::ranges::transform(points, corners.begin(), [](TPoint corner) { return ToSystem(corner); });
+  const std::vector<POINT> corners = ToSystemPoints(points);
   const TRegionHandle region(
       CreatePolygonRgn(corners.data(), static_cast<int>(corners.size()), WINDING));
   return region && PtInRegion(region.Get(), point.X, point.Y);
