@@ -1,6 +1,7 @@
 #include "engine/lu_bitmap/kernels.h"
 
 #include "engine/lu_utils/processor.h"
+#include "engine/pixels/kernel_set.h"
 #include "engine/pixels/kernels.h"
 
 namespace lumora {
@@ -17,15 +18,16 @@ TluClearAlpha ClearAlphaFunc = nullptr;
 
 void SetupLowLevel() {
   const bool mmx = HasMMX();  // MMX_ACTIVE is not set yet: lu_utils starts after this unit.
+  const pixels::TKernelSet& fastest = pixels::FastestKernels();
   PixelAlphaBlendFunc = mmx ? pixels::MmxPixelAlphaBlend : pixels::PlainPixelAlphaBlend;
-  LineAlphaBlendFunc = mmx ? pixels::MmxLineAlphaBlend : pixels::PlainLineAlphaBlend;
-  LineTransparentFunc = pixels::LineTransparent;
-  MoveLongwordFunc = pixels::MoveLongword;
-  FillLongwordFunc = pixels::FillLongword;
+  LineAlphaBlendFunc = mmx ? fastest.MmxLineAlphaBlend : pixels::PlainLineAlphaBlend;
+  LineTransparentFunc = fastest.LineTransparent;
+  MoveLongwordFunc = fastest.MoveLongword;
+  FillLongwordFunc = fastest.FillLongword;
   FillLongwordRectFunc = pixels::FillLongwordRect;
-  FillAlphaFunc = pixels::FillAlpha;
+  FillAlphaFunc = fastest.FillAlpha;
   FillAlphaRectFunc = pixels::FillAlphaRect;
-  ClearAlphaFunc = pixels::ClearAlpha;
+  ClearAlphaFunc = fastest.ClearAlpha;
 }
 
 }  // namespace lumora

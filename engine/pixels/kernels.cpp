@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/pixels/kernel_set.h"
+
 namespace lumora::pixels {
 namespace {
 
@@ -64,13 +66,15 @@ void ClearAlpha(void* bits, int count, std::uint32_t color) {
 void FillLongwordRect(void* bits, int width, int /*height*/, int x1, int y1, int x2, int y2,
                       std::uint32_t value) {
   if (x2 < x1) return;
-  for (int y = y1; y <= y2; ++y) FillLongword(PixelAt(bits, width, x1, y), x2 - x1 + 1, value);
+  const auto fill = FastestKernels().FillLongword;
+  for (int y = y1; y <= y2; ++y) fill(PixelAt(bits, width, x1, y), x2 - x1 + 1, value);
 }
 
 void FillAlphaRect(void* bits, int width, int /*height*/, int x1, int y1, int x2, int y2,
                    std::uint8_t alpha) {
   if (x2 < x1) return;
-  for (int y = y1; y <= y2; ++y) FillAlpha(PixelAt(bits, width, x1, y), x2 - x1 + 1, alpha);
+  const auto fill = FastestKernels().FillAlpha;
+  for (int y = y1; y <= y2; ++y) fill(PixelAt(bits, width, x1, y), x2 - x1 + 1, alpha);
 }
 
 }  // namespace lumora::pixels

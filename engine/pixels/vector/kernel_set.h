@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/pixels/kernel_set.h"
+#include "engine/pixels/vector/blur.h"
+#include "engine/pixels/vector/row_kernels.h"
+
+namespace lumora::pixels::LU_INSTRUCTION_SET {
+
+consteval TKernelSet GatherKernels(const char* name) {
+  return {
+      .Name = name,
+      .MmxLineAlphaBlend = MmxLineAlphaBlend,
+      .LineTransparent = LineTransparent,
+      .MoveLongword = MoveLongword,
+      .FillLongword = FillLongword,
+      .FillAlpha = FillAlpha,
+      .ClearAlpha = ClearAlpha,
+      .Blur = Blur,
+  };
+}
+
+}  // namespace lumora::pixels::LU_INSTRUCTION_SET
