@@ -5,6 +5,7 @@ packages_wine=(wine wine64 xvfb xauth fonts-wine fonts-liberation)
 packages_x86=(g++-mingw-w64-i686-posix wine32:i386 qemu-user)
 packages_lint=(clang-format clang-tidy-16)  # 14 cannot read all of the C++20 library.
 packages_bench=(libpixman-1-dev)
+packages_fuzz=(cmake ninja-build g++ clang-16 libclang-rt-16-dev)
 packages_tour=(imagemagick xcompmgr)
 
 # need PACKAGE...
