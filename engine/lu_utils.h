@@ -9,6 +9,7 @@
 #include "engine/lu_utils/rects.h"
 #include "engine/lu_utils/regions.h"
 #include "engine/lu_utils/shapes.h"
+#include "engine/lu_utils/stream_strings.h"
 #include "engine/lu_utils/text_drawing.h"
 #include "engine/lu_utils/tokens.h"
 #include "engine/lu_utils/wide_text.h"
