@@ -53,7 +53,7 @@ std::unique_ptr<TluBitmapLink> TluBitmap::GetBitmapLink(const TRect& rect) {
 }
 
 std::unique_ptr<TluBitmapLink> TluBitmap::GetBitmapLink(std::wstring_view rect) {
-  return GetBitmapLink(StringToRect(std::wstring(rect)));
+  return GetBitmapLink(StringToRect(rect));
 }
 
 const TClassInfo& TluBitmapLink::Class() {
