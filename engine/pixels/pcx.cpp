@@ -58,7 +58,7 @@ TPalette MakePalette(const TPCXHeader& header, TBytes& data, TByteSource& source
   if (header.Version == FixedPaletteVersion) return SystemPalette16;
   if (data.size() < StoredPaletteSize) source.RaiseCutOff();
   const TPalette palette = PcxCreateColorPalette(TByteView(data).last(StoredPaletteSize - 1));
-  data.resize(data.size() - StoredPaletteSize);
+  data.erase(data.end() - StoredPaletteSize, data.end());
   return palette;
 }
 
