@@ -9,6 +9,7 @@
 
 #include "examples/gallery/main_form.h"
 #include "host/ui/application.h"
+#include "packages/package.h"
 
 namespace gallery {
 namespace {
@@ -29,6 +30,7 @@ int Run(std::span<wchar_t* const> arguments) {
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, wchar_t* /*line*/,
                     int /*show*/) {
   try {
+    const lumora::TPackageScope package;
     return gallery::Run({__wargv + 1, __wargv + __argc});
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

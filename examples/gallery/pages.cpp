@@ -1,4 +1,5 @@
 #include "examples/gallery/page.h"
+#include "examples/gallery/pages/bitmaps_page.h"
 #include "examples/gallery/pages/drawn_page.h"
 #include "examples/gallery/pages/layout_page.h"
 #include "examples/gallery/pages/system_page.h"
@@ -7,6 +8,7 @@ namespace gallery {
 
 std::vector<const TClassInfo*> PageClasses() {
   return {
+      &TBitmapsPage::Class(),
       &TSystemPage::Class(),
       &TDrawnPage::Class(),
       &TLayoutPage::Class(),
