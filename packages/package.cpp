@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/lu_bitmap.h"
+#include "engine/lu_effect.h"
 #include "engine/lu_utils.h"
 #include "engine/lu_winapi.h"
 #include "packages/lu_zlib.h"
@@ -13,10 +14,7 @@ using namespace lumora;
 
 // The order is fixed: each unit may rely on those before it.
 TUnit* const Units[] = {
-    &units::lu_winapi,
-    &units::lu_bitmap,
-    &units::lu_utils,
-    &units::lu_zlib,
+    &units::lu_winapi, &units::lu_bitmap, &units::lu_utils, &units::lu_effect, &units::lu_zlib,
 };
 
 void FinalizeFirst(std::size_t count) {

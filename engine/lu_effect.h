@@ -1,0 +1,15 @@
+#pragma once
+
+// The transition engine and its effects.
+
+#include "engine/lu_effect/animation_rec.h"
+#include "engine/lu_effect/built_in_effects.h"
+#include "engine/lu_effect/frames.h"
+#include "engine/lu_effect/multi_animation.h"
+#include "engine/lu_effect/registry.h"
+#include "engine/lu_effect/stopwatch.h"
+#include "engine/unit.h"
+
+namespace lumora::units {
+LU_API extern TUnit lu_effect;
+}
