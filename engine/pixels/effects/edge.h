@@ -1,0 +1,53 @@
+#pragma once
+
+// A shape is written once, as a sweep of steps. Its three edge styles and its inversion follow.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/pixels/effects/pen.h"
+#include "engine/pixels/matrix.h"
+
+namespace lumora::pixels {
+
+enum class Edge : std::uint8_t {
+  Hard,    ///< Covered cells are opaque.
+  Fade,    ///< Covered cells fade in while the shape grows.
+  Smooth,  ///< Opacity falls from the first step to nothing at the last.
+};
+
+/// A matrix with its size.
+struct TFadeGrid {
+  TluMatrixFade Matrix;
+  int Width = 0;
+  int Height = 0;
+};
+
+/// The frame that a shape is asked for.
+struct TShapeFrame {
+  int Width = 0;
+  int Height = 0;
+  int Percent = 0;
+  bool Smooth = false;  ///< A smooth sweep runs further, for its ramp to leave the matrix.
+};
+
+/// A shape in one frame: the steps from 0 to Last, each drawn over those before it.
+struct TSweep {
+  int Last = 0;
+  std::function<void(TCellPen& pen, int step)> Step;
+  /// Lets a play draw each step once instead of in every frame. A step must then cover the same
+  /// cells at every percent. It does not pay for shapes made of rows.
+  bool CarryOver = false;
+  /// Whether the shape is drawn at 0 percent too.
+  bool ShowsAtZero = false;
+};
+
+using TShape = TSweep (*)(TShapeFrame frame);
+
+/// Draws a shape into a matrix of zeros. At 100 percent every cell is opaque.
+void Draw(TShape shape, Edge edge, TFadeGrid grid, int percent);
+
+/// Draws what the shape leaves free at 100 - percent, so that it shrinks instead of growing.
+void DrawInverted(TShape shape, Edge edge, TFadeGrid grid, int percent);
+
+}  // namespace lumora::pixels
