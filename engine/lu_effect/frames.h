@@ -26,8 +26,10 @@ struct TluPlay {
   int MatrixWidth = 0;
   int MatrixHeight = 0;
   std::vector<std::uint8_t> MatrixFade;
-  /// A fade effect's matrix before it is turned, or the mask effect's mask.
+  /// A fade effect's matrix before it is turned, or the mask effect's mask, already turned.
   std::vector<std::uint8_t> CopyMatrixFade;
+  /// Working space: the opacities of one row of pixels.
+  std::vector<std::uint8_t> AlphaLine;
   std::vector<TluPointSlide> MatrixSlide;
   /// See TluMatrix::Memo.
   std::any Memo;
@@ -72,5 +74,12 @@ LU_API void CalcFrameFade(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameSlide(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameManual(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameBitmap(const TluMultiAniRec& multiRec, std::uint8_t percent);
+
+/// Stretches the source rectangle of `matrix`, whose rows are `wSrc` bytes long, over the
+/// destination rectangle, into the alpha bytes of the `width` x `height` pixels at `bits`. Does
+/// nothing unless both rectangles overlap those pixels.
+LU_API void StretchAlphaRect(void* bits, int width, int height, int xDst, int yDst, int wDst,
+                             int hDst, int xSrc, int ySrc, int wSrc, int hSrc,
+                             const std::uint8_t* matrix);
 
 }  // namespace lumora

@@ -25,6 +25,9 @@ constexpr TKernelSet PlainKernels = {
     .FillLongword = FillLongword,
     .FillAlpha = FillAlpha,
     .ClearAlpha = ClearAlpha,
+    .MaskedBlend = MaskedBlend,
+    .TransposeCells = TransposeCells,
+    .OffsetCells = OffsetCells,
     .Blur = PlainBlur,
 };
 constexpr std::array AllKernels = {&PlainKernels, &sse2::Kernels, &avx2::Kernels};

@@ -63,6 +63,15 @@ void ClearAlpha(void* bits, int count, std::uint32_t color) {
   }
 }
 
+void MaskedBlend(const std::uint8_t* mask, TluColor* over, const TluColor* under, TluColor* result,
+                 int count) {
+  for (int i = 0; i < count; ++i) {
+    result[i] = under[i];
+    over[i] = WithAlpha(over[i], IsKeyColor(over[i]) ? 0 : mask[i]);
+    MmxLineAlphaBlend(over + i, result + i, 1);
+  }
+}
+
 void FillLongwordRect(void* bits, int width, int /*height*/, int x1, int y1, int x2, int y2,
                       std::uint32_t value) {
   if (x2 < x1) return;

@@ -32,6 +32,10 @@ void FillLongword(void* dst, int count, std::uint32_t value);
 void FillAlpha(void* dst, int count, std::uint8_t alpha);
 /// Makes invisible the pixels that have the red, green and blue of `color`.
 void ClearAlpha(void* bits, int count, std::uint32_t color);
+/// Gives `over` the alphas in `mask`, or 0 where it has the key colour, and stores in `result` what
+/// MmxLineAlphaBlend makes of it and `under`. That may be one of the two; no other rows overlap.
+void MaskedBlend(const std::uint8_t* mask, TluColor* over, const TluColor* under, TluColor* result,
+                 int count);
 
 /// The corners are inclusive, rows are `width` pixels apart, and nothing is clipped.
 void FillLongwordRect(void* bits, int width, int height, int x1, int y1, int x2, int y2,

@@ -2,6 +2,7 @@
 
 #include "engine/pixels/kernel_set.h"
 #include "engine/pixels/vector/blur.h"
+#include "engine/pixels/vector/fade.h"
 #include "engine/pixels/vector/row_kernels.h"
 
 namespace lumora::pixels::LU_INSTRUCTION_SET {
@@ -15,6 +16,9 @@ consteval TKernelSet GatherKernels(const char* name) {
       .FillLongword = FillLongword,
       .FillAlpha = FillAlpha,
       .ClearAlpha = ClearAlpha,
+      .MaskedBlend = MaskedBlend,
+      .TransposeCells = TransposeCells,
+      .OffsetCells = OffsetCells,
       .Blur = Blur,
   };
 }

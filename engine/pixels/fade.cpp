@@ -1,0 +1,92 @@
+#include "engine/pixels/fade.h"
+
+#include <algorithm>
+
+#include "engine/pixels/kernel_set.h"
+
+namespace lumora::pixels {
+namespace {
+
+/// Which cell each pixel takes along one axis, in 16.16 fixed point. The step is rounded down, so
+/// the cells drift a little from where exact arithmetic would put them.
+class TStepping {
+ public:
+  /// The first `skipped` of the pixels are clipped away.
+  TStepping(std::int64_t cells, std::int64_t pixels, std::int64_t skipped = 0)
+      : FStep((cells << 16) / pixels) {
+    const std::int64_t product = skipped * cells;  // Times 65535 it may not fit, hence two parts.
+    FStart = product / pixels * 65535 + (product % pixels * 65535 + pixels / 2) / pixels;
+  }
+
+  std::ptrdiff_t CellOf(int pixel) const {
+    return static_cast<std::ptrdiff_t>((FStart + pixel * FStep) >> 16);
+  }
+
+ private:
+  std::int64_t FStep;
+  std::int64_t FStart = 0;
+};
+
+/// The opacities that a row of cells gives a whole row of pixels.
+const std::uint8_t* ExpandRow(const TTiledMatrix& matrix, std::ptrdiff_t row, std::uint8_t* line) {
+  const std::uint8_t* tile = matrix.Cells + row * matrix.Width;
+  const int width = matrix.TileWidth();
+  if (matrix.Resolution > 1) {
+    const TStepping across(matrix.Width, width);
+#pragma GCC unroll 8
+    for (int x = 0; x < width; ++x) line[x] = tile[across.CellOf(x)];
+    tile = line;
+  }
+  if (matrix.TileCount == 1) return tile;
+  for (std::ptrdiff_t i = tile == line ? 1 : 0; i < matrix.TileCount; ++i)
+    std::copy_n(tile, width, line + i * width);
+  return line;
+}
+
+}  // namespace
+
+void StretchAlpha(TImageView image, const host::TRect& dstRect, const host::TRect& srcRect,
+                  const std::uint8_t* cells) {
+  const host::TRect bounds{0, 0, image.Width, image.Height};
+  if (!srcRect.Intersects(bounds) || !dstRect.Intersects(bounds)) return;
+  const int left = std::max(dstRect.Left, 0);
+  const int top = std::max(dstRect.Top, 0);
+  const TImageView clip = image.Part(left, top, std::min(dstRect.Right, image.Width) - left,
+                                     std::min(dstRect.Bottom, image.Height) - top);
+  const TStepping across(srcRect.Width(), dstRect.Width(), left - dstRect.Left);
+  const TStepping down(srcRect.Height(), dstRect.Height(), top - dstRect.Top);
+  for (int y = 0; y < clip.Height; ++y) {
+    const std::uint8_t* row =
+        cells + (down.CellOf(y) + srcRect.Top) * srcRect.Width() + srcRect.Left;
+    const std::span<TluColor> pixels = clip.Row(y);
+    for (int x = 0; x < clip.Width; ++x) pixels[x] = WithAlpha(pixels[x], row[across.CellOf(x)]);
+  }
+}
+
+void TileAlpha(TImageView image, const TTiledMatrix& matrix) {
+  const int width = matrix.TileWidth();
+  const int height = matrix.TileHeight();
+  for (int top = 0; top < matrix.TileCount * height; top += height) {
+    for (int left = 0; left < matrix.TileCount * width; left += width) {
+      StretchAlpha(image, {left, top, left + width, top + height},
+                   {0, 0, matrix.Width, matrix.Height}, matrix.Cells);
+    }
+  }
+}
+
+void ComposeFade(TImageView over, TImageView under, TImageView result, const TTiledMatrix& matrix,
+                 std::span<std::uint8_t> line) {
+  const auto blend = FastestKernels().MaskedBlend;
+  const int tileHeight = matrix.TileHeight();
+  const TStepping down(matrix.Height, tileHeight);
+  const std::uint8_t* mask = nullptr;
+  // All the rows of pixels that show one row of cells go together, so that it is expanded once.
+  for (int inTile = 0; inTile < tileHeight; ++inTile) {
+    if (inTile == 0 || down.CellOf(inTile) != down.CellOf(inTile - 1))
+      mask = ExpandRow(matrix, down.CellOf(inTile), line.data());
+    for (int y = inTile; y < result.Height; y += tileHeight)
+      blend(mask, over.Row(y).data(), under.Row(y).data(), result.Row(y).data(), result.Width);
+  }
+}
+
+}  // namespace lumora::pixels

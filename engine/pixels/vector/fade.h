@@ -1,0 +1,137 @@
+#pragma once
+
+// MaskedBlend of engine/pixels/kernels.h and the kernels of engine/pixels/cells.h.
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/pixels/cells.h"
+#include "engine/pixels/vector/row_kernels.h"
+
+namespace lumora::pixels::LU_INSTRUCTION_SET {
+
+/// The number of cells that LoadCells takes.
+inline constexpr int CellLanes = sizeof(__m128i);
+
+inline __m128i LoadCells(const std::uint8_t* from) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+}
+inline void StoreCells(std::uint8_t* to, __m128i cells) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), cells);
+}
+
+/// Black pixels that have the next cells for their alphas.
+inline TPixels LoadAlphas(const std::uint8_t* cells) {
+#ifdef __AVX2__
+  return TPixels(_mm256_cvtepu8_epi32(_mm_loadu_si64(cells))) << 24;
+#else
+  const __m128i zero = _mm_setzero_si128();
+  return TPixels(_mm_unpacklo_epi16(zero, _mm_unpacklo_epi8(zero, _mm_loadu_si32(cells))));
+#endif
+}
+
+inline bool IsZero(TPixels pixels) {
+#ifdef __AVX2__
+  return _mm256_testz_si256(__m256i(pixels), __m256i(pixels));
+#else
+  return _mm_movemask_epi8(__m128i(pixels == 0)) == 0xFFFF;
+#endif
+}
+
+/// MaskedBlend looks for a short cut once in so many pixels.
+inline constexpr int RunLength = 2 * CellLanes;
+
+inline bool RunIsAll(const std::uint8_t* mask, std::uint8_t value) {
+  const __m128i values = _mm_set1_epi8(static_cast<char>(value));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(LoadCells(mask), values) &
+                           _mm_cmpeq_epi8(LoadCells(mask + CellLanes), values)) == 0xFFFF;
+}
+
+/// Whether `bits(pixels)` is zero all along a run.
+bool RunHasNo(const TluColor* run, auto bits) {
+  TPixels found{};
+#pragma GCC unroll 8
+  for (int i = 0; i < RunLength; i += Lanes) found |= bits(Load(run + i));
+  return IsZero(found);
+}
+
+/// The picture that shows alone in a run, if `over` has the run's alphas already; otherwise null.
+/// That is so for most of a frame, and saves writing to `over`.
+inline const TluColor* SettledRun(const std::uint8_t* mask, const TluColor* over,
+                                  const TluColor* under) {
+  const auto visible = [](TPixels p) { return p & AlphaMask; };
+  const auto seeThrough = [](TPixels p) { return (~p | HasColor(p, luTransparent)) & AlphaMask; };
+  if (RunIsAll(mask, 0)) return RunHasNo(over, visible) ? under : nullptr;
+  return RunIsAll(mask, 255) && RunHasNo(over, seeThrough) ? over : nullptr;
+}
+
+[[gnu::flatten]] inline void MaskedBlend(const std::uint8_t* mask, TluColor* over,
+                                         const TluColor* under, TluColor* result, int count) {
+  for (; count >= RunLength; count -= RunLength) {
+    if (const TluColor* shown = SettledRun(mask, over, under)) {
+#pragma GCC unroll 8
+      for (int i = 0; i < RunLength; i += Lanes) Store(result + i, Load(shown + i));
+    } else {
+#pragma GCC unroll 8
+      for (int i = 0; i < RunLength; i += Lanes) {
+        const TPixels below = Load(under + i);
+        TPixels above = Load(over + i) & ~AlphaMask;
+        above |= LoadAlphas(mask + i) & ~HasColor(above, luTransparent);
+        Store(over + i, above);
+        Store(result + i, Blend(above, below));
+      }
+    }
+    mask += RunLength, over += RunLength, under += RunLength, result += RunLength;
+  }
+  pixels::MaskedBlend(mask, over, under, result, count);
+}
+
+/// Transposes a square of CellLanes cells a side: four perfect shuffles of its rows do that.
+inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
+  constexpr int Half = CellLanes / 2;
+  __m128i rows[2][CellLanes];
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) rows[0][y] = LoadCells(src.At(0, y));
+#pragma GCC unroll 4
+  for (int pass = 0; pass < 4; ++pass) {
+    const __m128i* from = rows[pass % 2];
+    __m128i* to = rows[1 - pass % 2];
+#pragma GCC unroll 8
+    for (int y = 0; y < Half; ++y) {
+      *to++ = _mm_unpacklo_epi8(from[y], from[y + Half]);
+      *to++ = _mm_unpackhi_epi8(from[y], from[y + Half]);
+    }
+  }
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) StoreCells(dst.At(0, y), rows[0][y]);
+}
+
+[[gnu::flatten]] inline void TransposeCells(TSourceCells src, TTargetCells dst, int width,
+                                            int height) {
+  if (width < CellLanes || height < CellLanes) {
+    pixels::TransposeCells(src, dst, width, height);
+    return;
+  }
+  // The last square of a row or column overlaps the one before it.
+  for (int top = 0; top < height; top += CellLanes) {
+    const int y = std::min(top, height - CellLanes);
+    for (int left = 0; left < width; left += CellLanes) {
+      const int x = std::min(left, width - CellLanes);
+      TransposeSquare(src.From(y, x), dst.From(x, y));
+    }
+  }
+}
+
+[[gnu::flatten]] inline void OffsetCells(const std::uint8_t* src, std::uint8_t* dst, int count,
+                                         int offset) {
+  const __m128i up = _mm_set1_epi8(static_cast<char>(std::max(offset, 0)));
+  const __m128i down = _mm_set1_epi8(static_cast<char>(std::max(-offset, 0)));
+  for (; count >= CellLanes; count -= CellLanes, src += CellLanes, dst += CellLanes)
+    StoreCells(dst, _mm_subs_epu8(_mm_adds_epu8(LoadCells(src), up), down));
+  pixels::OffsetCells(src, dst, count, offset);
+}
+
+}  // namespace lumora::pixels::LU_INSTRUCTION_SET
