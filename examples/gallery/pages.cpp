@@ -1,6 +1,7 @@
 #include "examples/gallery/page.h"
 #include "examples/gallery/pages/bitmaps_page.h"
 #include "examples/gallery/pages/drawn_page.h"
+#include "examples/gallery/pages/effects_page.h"
 #include "examples/gallery/pages/layout_page.h"
 #include "examples/gallery/pages/system_page.h"
 
@@ -8,10 +9,8 @@ namespace gallery {
 
 std::vector<const TClassInfo*> PageClasses() {
   return {
-      &TBitmapsPage::Class(),
-      &TSystemPage::Class(),
-      &TDrawnPage::Class(),
-      &TLayoutPage::Class(),
+      &TEffectsPage::Class(), &TBitmapsPage::Class(), &TSystemPage::Class(),
+      &TDrawnPage::Class(),   &TLayoutPage::Class(),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/lu_effect.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/exceptions.h"
 #include "host/ui/application.h"
@@ -80,6 +81,18 @@ void TTour::Hover(const TControl& control) {
 
 void TTour::Expect(const std::function<bool()>& condition, std::source_location caller) {
   robot::PumpUntil(condition, caller);
+}
+
+void TTour::ExpectMidTransition(std::source_location caller) {
+  Expect(lumora::TimerEnabled, caller);
+  const auto isEarly = [](const lumora::TluMultiAniRec& slot) {
+    return slot.Animating && slot.Animation && slot.CurTime < 0.4 * slot.Animation->GetTime();
+  };
+  Expect([&] { return std::ranges::none_of(lumora::MultiAniArray, isEarly); }, caller);
+}
+
+void TTour::ExpectTransitionsEnded(std::source_location caller) {
+  Expect([] { return !lumora::TimerEnabled(); }, caller);
 }
 
 void TTour::Screenshot(std::wstring_view name) {

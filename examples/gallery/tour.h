@@ -36,6 +36,9 @@ class TTour : TImmovable {
   /// Waits until `condition` holds; the tour fails if it never does.
   static void Expect(const std::function<bool()>& condition,
                      std::source_location caller = std::source_location::current());
+  /// Waits for a transition to start, and then until it is well under way. Give it a long Time.
+  static void ExpectMidTransition(std::source_location caller = std::source_location::current());
+  static void ExpectTransitionsEnded(std::source_location caller = std::source_location::current());
   /// Saves what the screen shows of the form at this moment, under the next number and `name`.
   void Screenshot(std::wstring_view name);
 
