@@ -73,7 +73,9 @@ void Stretch(TluBitmap& dst, const TRect& dstRect, const TRect& dstClip, const T
              const TRect& srcRect) {
   TImageView source = src.GetView();
   TArrayOfluColor original;
-  if (&dst == &src && dstRect.Intersects(srcRect)) {  // Or it would read what it has just written.
+  const bool scaled = pixels::WidthOf(dstRect) != pixels::WidthOf(srcRect) ||
+                      pixels::HeightOf(dstRect) != pixels::HeightOf(srcRect);
+  if (&dst == &src && scaled && dstRect.Intersects(srcRect)) {  // Or it would read what it wrote.
     const std::span<const TluColor> all = src.GetPixels();
     original.assign(all.begin(), all.end());
     source.Bits = original.data();
@@ -143,6 +145,11 @@ void BltToDibTransparent(void* bits, int x, int y, int bitsW, int bitsH, const T
 void BltToDibAlphaBlend(void* bits, int x, int y, int bitsW, int bitsH, const TluBitmap& src,
                         const TRect& srcRect) {
   BltToDib(BottomUpView(bits, bitsW, bitsH), x, y, src, srcRect, BlendRow);
+}
+
+TRowPainter GetRowPainter(const TluBitmap& bitmap) {
+  if (bitmap.GetAlphaBlend()) return BlendRow;
+  return bitmap.GetTransparent() ? KeyRow : CopyRow;
 }
 
 void SetupFunctions() {

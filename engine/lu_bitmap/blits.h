@@ -4,6 +4,7 @@
 // and blended. The pointers are null until the unit is initialized.
 
 #include "engine/api.h"
+#include "engine/pixels/stretch.h"
 #include "host/core/geometry.h"
 #include "host/core/win32.h"
 
@@ -65,6 +66,9 @@ LU_API void BltToDibTransparent(void* bits, int x, int y, int bitsW, int bitsH,
                                 const TluBitmap& src, const TRect& srcRect);
 LU_API void BltToDibAlphaBlend(void* bits, int x, int y, int bitsW, int bitsH, const TluBitmap& src,
                                const TRect& srcRect);
+
+/// How the rows of `bitmap` go onto another one, by its flags.
+LU_API pixels::TRowPainter GetRowPainter(const TluBitmap& bitmap);
 
 /// Fills the pointers above.
 LU_API void SetupFunctions();

@@ -52,6 +52,16 @@ void Resample(TImageView dst, TImageView src, std::span<const int> columns,
   }
 }
 
+/// Blit between two parts of one image, `down` rows apart, that reads each pixel before it changes.
+void BlitWithin(TImageView dst, TImageView src, int down, TRowPainter paint) {
+  std::vector<TluColor> line;
+  for (int step = 0; step < dst.Height; ++step) {
+    const int y = down > 0 ? dst.Height - 1 - step : step;
+    if (down == 0) line.assign(src.Row(y).begin(), src.Row(y).end());
+    paint(down == 0 ? line.data() : src.Row(y).data(), dst.Row(y).data(), dst.Width);
+  }
+}
+
 }  // namespace
 
 void Blit(TImageView dst, TImageView src, TRowPainter paint) {
@@ -67,7 +77,12 @@ void Stretch(TImageView dst, const TRect& dstRect, const TRect& dstClip, TImageV
   const TImageView target = Cropped(dst, visible);
   if (WidthOf(dstRect) == srcRect.Width() && HeightOf(dstRect) == srcRect.Height()) {
     const host::TPoint from = srcRect.TopLeft() + (visible.TopLeft() - dstRect.TopLeft());
-    Blit(target, src.Part(from.X, from.Y, target.Width, target.Height), paint);
+    const TImageView part = src.Part(from.X, from.Y, target.Width, target.Height);
+    if (dst.Bits == src.Bits) {
+      BlitWithin(target, part, visible.Top - from.Y, paint);
+    } else {
+      Blit(target, part, paint);
+    }
   } else {
     Resample(target, src, MapAxis(Columns(dstRect), Columns(visible), Columns(srcRect), sampling),
              MapAxis(Rows(dstRect), Rows(visible), Rows(srcRect), sampling), paint);

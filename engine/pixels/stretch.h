@@ -16,7 +16,7 @@ void Blit(TImageView dst, TImageView src, TRowPainter paint);
 
 /// Paints `srcRect` stretched to `dstRect`, corner pixel onto corner pixel, as far as that lies in
 /// `dstClip` and in `dst`. Paints nothing unless `srcRect` lies wholly in `src`. Any coordinates
-/// will do: the work depends only on what is visible.
+/// will do: the work depends only on what is visible. Unless it stretches, `src` may be `dst`.
 void Stretch(TImageView dst, const host::TRect& dstRect, const host::TRect& dstClip, TImageView src,
              const host::TRect& srcRect, TSampling sampling, TRowPainter paint);
 
