@@ -21,6 +21,7 @@ constexpr TKernelSet PlainKernels = {
     .Name = "plain",
     .MmxLineAlphaBlend = MmxLineAlphaBlend,
     .LineTransparent = LineTransparent,
+    .LineVisible = LineVisible,
     .MoveLongword = MoveLongword,
     .FillLongword = FillLongword,
     .FillAlpha = FillAlpha,

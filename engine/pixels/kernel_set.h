@@ -14,6 +14,7 @@ struct TKernelSet {
   const char* Name;
   void (*MmxLineAlphaBlend)(const TluColor* src, TluColor* dst, int count);
   void (*LineTransparent)(const TluColor* src, TluColor* dst, int count);
+  void (*LineVisible)(const TluColor* src, TluColor* dst, int count);
   void (*MoveLongword)(const void* src, void* dst, int count);
   void (*FillLongword)(void* dst, int count, std::uint32_t value);
   void (*FillAlpha)(void* dst, int count, std::uint8_t alpha);

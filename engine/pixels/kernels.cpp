@@ -39,6 +39,12 @@ void LineTransparent(const TluColor* src, TluColor* dst, int count) {
   }
 }
 
+void LineVisible(const TluColor* src, TluColor* dst, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (AlphaOf(src[i]) != 0) dst[i] = src[i];
+  }
+}
+
 void MoveLongword(const void* src, void* dst, int count) {
   const auto* from = static_cast<const TluColor*>(src);
   auto* to = static_cast<TluColor*>(dst);

@@ -27,6 +27,8 @@ void MmxLineAlphaBlend(const TluColor* src, TluColor* dst, int count);
 
 /// Copies the pixels that do not have the key colour, and makes the copies opaque.
 void LineTransparent(const TluColor* src, TluColor* dst, int count);
+/// Copies the pixels whose alpha is not 0.
+void LineVisible(const TluColor* src, TluColor* dst, int count);
 void MoveLongword(const void* src, void* dst, int count);
 void FillLongword(void* dst, int count, std::uint32_t value);
 void FillAlpha(void* dst, int count, std::uint8_t alpha);

@@ -12,6 +12,7 @@ consteval TKernelSet GatherKernels(const char* name) {
       .Name = name,
       .MmxLineAlphaBlend = MmxLineAlphaBlend,
       .LineTransparent = LineTransparent,
+      .LineVisible = LineVisible,
       .MoveLongword = MoveLongword,
       .FillLongword = FillLongword,
       .FillAlpha = FillAlpha,

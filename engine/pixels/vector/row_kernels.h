@@ -59,6 +59,12 @@ int CombineRows(const TluColor* src, TluColor* dst, int count, auto combine) {
   pixels::LineTransparent(src + done, dst + done, count - done);
 }
 
+[[gnu::flatten]] inline void LineVisible(const TluColor* src, TluColor* dst, int count) {
+  const int done =
+      CombineRows(src, dst, count, [](TPixels s, TPixels d) { return s >> 24 == 0 ? d : s; });
+  pixels::LineVisible(src + done, dst + done, count - done);
+}
+
 [[gnu::flatten]] inline void MoveLongword(const void* src, void* dst, int count) {
   if (src == dst) return;
   const auto* from = static_cast<const TluColor*>(src);

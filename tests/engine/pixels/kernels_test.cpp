@@ -83,7 +83,8 @@ TEST(Kernels, VariantsAgreeAtAnyLengthAlignmentAndOverlap) {
   for (const int count : {INT_MIN, -1, 0, 1, 3, 4, 7, 8, 9, 17, 37}) {
     for (const int to : {0, 1, 2, 39, 41, 42, 46, 49, 50, 51, 53, 54, 57, 58, 59, 91}) {
       const auto run = [&](const TKernelSet& set) {
-        std::vector<TRow> rows(6, original);
+        std::vector<TRow> rows(7, original);
+        set.LineVisible(&rows[6][50], &rows[6][to], count);
         set.MmxLineAlphaBlend(&rows[0][50], &rows[0][to], count);
         set.LineTransparent(&rows[1][50], &rows[1][to], count);
         set.MoveLongword(&rows[2][50], &rows[2][to], count);
