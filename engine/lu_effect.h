@@ -5,9 +5,11 @@
 #include "engine/lu_effect/animation_rec.h"
 #include "engine/lu_effect/built_in_effects.h"
 #include "engine/lu_effect/frames.h"
+#include "engine/lu_effect/manual_effects.h"
 #include "engine/lu_effect/multi_animation.h"
 #include "engine/lu_effect/registry.h"
 #include "engine/lu_effect/stopwatch.h"
+#include "engine/pixels/effects/slide.h"
 #include "engine/unit.h"
 
 namespace lumora::units {

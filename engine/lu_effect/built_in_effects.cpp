@@ -1,6 +1,8 @@
 #include "engine/lu_effect/built_in_effects.h"
 
+#include "engine/lu_effect/manual_effects.h"
 #include "engine/lu_effect/registry.h"
+#include "engine/pixels/effects/slide.h"
 
 namespace lumora {
 
@@ -61,12 +63,9 @@ void RegisterBuiltInEffects() {
       // {L"RotateSmooth", FadeRotateSmooth},
       // {L"Stream", FadeStream},
       // {L"Plasma", FadePlasma},
-      // {L"Interlace", ProcSlideInterlace},
-      // {L"Corner", ProcSlideCorner},
-      // {L"Slide", ProcManualSlide},
-      // {L"Push", ProcManualPush},
-      // {L"Blur", ProcManualBlur},
-      // {L"SlideBack", ProcManualSlideBack},
+      {L"Interlace", ProcSlideInterlace}, {L"Corner", ProcSlideCorner},
+      {L"Slide", ProcManualSlide},        {L"Push", ProcManualPush},
+      {L"Blur", ProcManualBlur},          {L"SlideBack", ProcManualSlideBack},
   };
   for (const auto& [name, proc] : effects) {
     RegisterProc(name, static_cast<TluProcKind>(proc.index()), proc);

@@ -98,9 +98,9 @@ void CalcFrame(const TluMultiAniRec& multiRec, std::uint8_t percent) {
   }
   multiRec.SourceImage->Draw(multiRec.Play->ResultImage, 0, 0);
   if (std::holds_alternative<TluProcSlide>(*proc)) {
-    // CalcFrameSlide(multiRec, percent);
+    CalcFrameSlide(multiRec, percent);
   } else {
-    // CalcFrameManual(multiRec, percent);
+    CalcFrameManual(multiRec, percent);
   }
 }
 

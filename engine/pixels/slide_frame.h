@@ -10,6 +10,7 @@
 
 #include <span>
 
+#include "engine/pixels/cells.h"
 #include "engine/pixels/image_view.h"
 #include "engine/pixels/matrix.h"
 
@@ -25,10 +26,9 @@ struct TSlideMatrix {
   int Resolution = 1;
   int TileCount = 1;
 
-  bool IsOnItsSide() const { return Rotation == vrRotate90 || Rotation == vrRotate270; }
   /// The size that the effect sees.
-  int GetColumns() const { return IsOnItsSide() ? Height : Width; }
-  int GetRows() const { return IsOnItsSide() ? Width : Height; }
+  int GetColumns() const { return IsQuarterTurn(Rotation) ? Height : Width; }
+  int GetRows() const { return IsQuarterTurn(Rotation) ? Width : Height; }
 };
 
 using TPixelBlender = TluColor (*)(TluColor src, TluColor dst);

@@ -31,10 +31,10 @@ class TCellGroup {
 
   /// Turns a group of a run into the next one.
   void Advance() {
-    constexpr TCellGroup Step(0, Size, 0);
-    FFirst += Step.FFirst;
-    FSecond += Step.FSecond;
-    FThird += Step.FThird;
+    const TCellGroup step(0, Size, 0);
+    FFirst += step.FFirst;
+    FSecond += step.FSecond;
+    FThird += step.FThird;
   }
 
   bool IsHidden() const { return Matches({0, 0, 0}, {0xFF, 0, 0}); }
