@@ -2,9 +2,14 @@
 
 #include "engine/lu_effect/manual_effects.h"
 #include "engine/lu_effect/registry.h"
+#include "engine/pixels/effects/circles.h"
 #include "engine/pixels/effects/diagonals.h"
+#include "engine/pixels/effects/dissolves.h"
 #include "engine/pixels/effects/figures.h"
+#include "engine/pixels/effects/plasma.h"
+#include "engine/pixels/effects/rotations.h"
 #include "engine/pixels/effects/slide.h"
+#include "engine/pixels/effects/stream.h"
 #include "engine/pixels/effects/wipes.h"
 
 namespace lumora {
@@ -43,29 +48,29 @@ void RegisterBuiltInEffects() {
       {L"FadeCrossIn", FadeMatrixCrossIn},
       {L"FadeRectOut", FadeMatrixRectOut},
       {L"FadeRectIn", FadeMatrixRectIn},
-      // {L"Pixel", FadeMatrixPixel},
-      // {L"Pixel fade", FadeMatrixPixelFade},
-      // {L"Pixel line", FadeMatrixPixelLine},
-      // {L"CircleSlideOut", FadeCircleSlideOut},
-      // {L"CircleFadeOut", FadeCircleFadeOut},
-      // {L"CircleSmoothOut", FadeCircleSmoothOut},
-      // {L"CircleSlideIn", FadeCircleSlideIn},
-      // {L"CircleFadeIn", FadeCircleFadeIn},
-      // {L"CircleSmoothIn", FadeCircleSmoothIn},
-      // {L"CircleSlide", FadeCircleSlide},
-      // {L"CircleFade", FadeCircleFade},
-      // {L"CircleSmooth", FadeCircleSmooth},
+      {L"Pixel", FadeMatrixPixel},
+      {L"Pixel fade", FadeMatrixPixelFade},
+      {L"Pixel line", FadeMatrixPixelLine},
+      {L"CircleSlideOut", FadeCircleSlideOut},
+      {L"CircleFadeOut", FadeCircleFadeOut},
+      {L"CircleSmoothOut", FadeCircleSmoothOut},
+      {L"CircleSlideIn", FadeCircleSlideIn},
+      {L"CircleFadeIn", FadeCircleFadeIn},
+      {L"CircleSmoothIn", FadeCircleSmoothIn},
+      {L"CircleSlide", FadeCircleSlide},
+      {L"CircleFade", FadeCircleFade},
+      {L"CircleSmooth", FadeCircleSmooth},
       {L"DiamondSlideIn", FadeDiamondSlideIn},
       {L"DiamondFadeIn", FadeDiamondFadeIn},
       {L"DiamondSmoothIn", FadeDiamondSmoothIn},
       {L"DiamondSlideOut", FadeDiamondSlideOut},
       {L"DiamondFadeOut", FadeDiamondFadeOut},
       {L"DiamondSmoothOut", FadeDiamondSmoothOut},
-      // {L"RotateSlide", FadeRotateSlide},
-      // {L"RotateFade", FadeRotateFade},
-      // {L"RotateSmooth", FadeRotateSmooth},
-      // {L"Stream", FadeStream},
-      // {L"Plasma", FadePlasma},
+      {L"RotateSlide", FadeRotateSlide},
+      {L"RotateFade", FadeRotateFade},
+      {L"RotateSmooth", FadeRotateSmooth},
+      {L"Stream", FadeStream},
+      {L"Plasma", FadePlasma},
       {L"Interlace", ProcSlideInterlace},
       {L"Corner", ProcSlideCorner},
       {L"Slide", ProcManualSlide},

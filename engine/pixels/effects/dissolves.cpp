@@ -85,9 +85,7 @@ void Dissolve(TluMatrixFade matrix, int size, int count, std::uint8_t value) {
   lottery->Paint(matrix.Cells, value);
 }
 
-int ShareOf(int size, int percent) {
-  return Round(static_cast<long double>(percent) * size / 100);
-}
+int ShareOf(int size, int percent) { return Round(static_cast<long double>(percent) * size / 100); }
 
 std::uint8_t OpacityAt(long double percent) {
   return static_cast<std::uint8_t>(std::clamp(Round(percent / 100 * 255), 0, 255));

@@ -14,10 +14,6 @@ constexpr std::uint8_t Opaque = 255;
 
 std::uint8_t Opacity(int percent) { return std::min<int>(MulDiv(percent, Opaque, 100), Opaque); }
 
-std::uint8_t FlatOpacity(Edge edge, int percent) {
-  return edge == Edge::Hard ? Opaque : Opacity(percent);
-}
-
 /// The opacity of each step of a smooth sweep.
 std::vector<std::uint8_t> Ramp(int last, int percent) {
   const long double top = 2 * percent;
@@ -25,18 +21,6 @@ std::vector<std::uint8_t> Ramp(int last, int percent) {
   std::vector<std::uint8_t> ramp(last + 1);
   for (int step = 0; step <= last; ++step) ramp[step] = Opacity(Round(top - step * slope));
   return ramp;
-}
-
-TShades ShadesOf(Edge edge, int last, int percent, bool inverted) {
-  if (edge != Edge::Smooth) {
-    const std::uint8_t opacity = FlatOpacity(edge, percent);
-    return {inverted ? opacity : std::uint8_t{0},
-            std::vector<std::uint8_t>(last + 1, inverted ? 0 : opacity)};
-  }
-  if (!inverted) return {0, Ramp(last, percent)};
-  TShades shades{Opaque, Ramp(last, 100 - percent)};
-  for (std::uint8_t& shade : shades.Steps) shade = Opaque - shade;
-  return shades;
 }
 
 void Fill(TFadeGrid grid, std::uint8_t value) {
@@ -55,13 +39,9 @@ int PaintFromMemo(const TStepMapKey& key, const TSweep& sweep, const TShades& sh
 
 void DrawFrame(TShape shape, Edge edge, TFadeGrid grid, int percent, bool inverted) {
   if (grid.Width <= 0 || grid.Height <= 0) return;
-  if (percent >= 100) {
-    Fill(grid, Opaque);
-    return;
-  }
+  if (percent == 0 || FillIfFinished(grid, percent)) return;
   const bool smooth = edge == Edge::Smooth;
   const TSweep sweep = shape({grid.Width, grid.Height, inverted ? 100 - percent : percent, smooth});
-  if (percent == 0 && !sweep.ShowsAtZero) return;
   const TShades shades = ShadesOf(edge, sweep.Last, percent, inverted);
 
   int step = 0;
@@ -83,6 +63,27 @@ void DrawFrame(TShape shape, Edge edge, TFadeGrid grid, int percent, bool invert
 }
 
 }  // namespace
+
+std::uint8_t FlatOpacity(Edge edge, int percent) {
+  return edge == Edge::Hard ? Opaque : Opacity(percent);
+}
+
+TShades ShadesOf(Edge edge, int last, int percent, bool inverted) {
+  if (edge != Edge::Smooth) {
+    const std::uint8_t opacity = FlatOpacity(edge, percent);
+    return {inverted ? opacity : std::uint8_t{0},
+            std::vector<std::uint8_t>(last + 1, inverted ? 0 : opacity)};
+  }
+  if (!inverted) return {0, Ramp(last, percent)};
+  TShades shades{Opaque, Ramp(last, 100 - percent)};
+  for (std::uint8_t& shade : shades.Steps) shade = Opaque - shade;
+  return shades;
+}
+
+bool FillIfFinished(TFadeGrid grid, int percent) {
+  if (percent >= 100) Fill(grid, Opaque);
+  return percent >= 100;
+}
 
 void Draw(TShape shape, Edge edge, TFadeGrid grid, int percent) {
   DrawFrame(shape, edge, grid, percent, false);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/pixels/effects/pen.h"
 #include "engine/pixels/matrix.h"
@@ -38,11 +39,24 @@ struct TSweep {
   /// Lets a play draw each step once instead of in every frame. A step must then cover the same
   /// cells at every percent. It does not pay for shapes made of rows.
   bool CarryOver = false;
-  /// Whether the shape is drawn at 0 percent too.
-  bool ShowsAtZero = false;
 };
 
 using TShape = TSweep (*)(TShapeFrame frame);
+
+/// The values that a frame gives to cells.
+struct TShades {
+  std::uint8_t Uncovered = 0;
+  std::vector<std::uint8_t> Steps;  ///< By the last step that covers a cell; rising or falling.
+};
+
+/// The opacity of the covered cells with a hard or fading edge.
+std::uint8_t FlatOpacity(Edge edge, int percent);
+
+/// The shades of a sweep with the steps from 0 to `last`.
+TShades ShadesOf(Edge edge, int last, int percent, bool inverted);
+
+/// Makes every cell opaque if this is the last frame, and says whether it is.
+bool FillIfFinished(TFadeGrid grid, int percent);
 
 /// Draws a shape into a matrix of zeros. At 100 percent every cell is opaque.
 void Draw(TShape shape, Edge edge, TFadeGrid grid, int percent);

@@ -13,8 +13,6 @@ class TCellPen {
   virtual ~TCellPen() = default;
 
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
-  /// The outline of a circle, two cells thick so that successive radii leave no gaps.
-  virtual void Circle(int xc, int yc, int radius) = 0;
 };
 
 /// Ink that gives cells one value.
@@ -40,26 +38,6 @@ class TMatrixPen final : public TCellPen {
     } else {
       Walk({x1, y1, x2, y2});
     }
-  }
-
-  void Circle(int xc, int yc, int radius) override {
-    TInk ink = Ink;
-    const auto put = [&, cells = FCells, width = FWidth, height = FHeight](int dx, int dy) {
-      for (const int y : {yc - dy, yc + dy}) {
-        if (y < 0 || y >= height) continue;
-        Cell* row = cells + std::ptrdiff_t{y} * width;
-        if (xc - dx >= 0 && xc - dx < width) ink.Put(row[xc - dx]);
-        if (xc + dx >= 0 && xc + dx < width) ink.Put(row[xc + dx]);
-      }
-    };
-    for (int x = 0, y = radius, error = 3 - 2 * radius; x <= y; ++x) {
-      put(x, y);
-      put(x + 1, y);
-      put(y, x);
-      put(y + 1, x);
-      error += error < 0 ? 4 * x + 6 : 4 * (x - y--) + 10;
-    }
-    Ink = ink;
   }
 
   TInk Ink;

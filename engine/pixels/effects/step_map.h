@@ -8,12 +8,6 @@
 
 namespace lumora::pixels {
 
-/// The values that a frame gives to cells.
-struct TShades {
-  std::uint8_t Uncovered = 0;
-  std::vector<std::uint8_t> Steps;  ///< By the last step that covers a cell; rising or falling.
-};
-
 /// What a step map is made for.
 struct TStepMapKey {
   TShape Shape = nullptr;
