@@ -15,23 +15,15 @@ namespace lumora {
 /// so the low half of Color.
 union TluColorRec {
   TluColor Color;
-  __extension__ struct {
-    std::uint16_t HiWord, LoWord;
-  };
-  __extension__ struct {
-    std::uint8_t B, G, R, A;
-  };
+  __extension__ struct { std::uint16_t HiWord, LoWord; };
+  __extension__ struct { std::uint8_t B, G, R, A; };
 };
 
 /// The same with the channels in the order of a host colour.
 union TluColorRecBor {
   std::uint32_t Color;
-  __extension__ struct {
-    std::uint16_t HiWord, LoWord;
-  };
-  __extension__ struct {
-    std::uint8_t R, G, B, A;
-  };
+  __extension__ struct { std::uint16_t HiWord, LoWord; };
+  __extension__ struct { std::uint8_t R, G, B, A; };
 };
 
 using PluColorRec = TluColorRec*;

@@ -29,8 +29,8 @@ class CommonDialogs : public TFormFixture {
   }
 };
 
+#ifdef _WIN64  // Under QEMU, Wine hangs while it opens a file dialog.
 TEST_F(CommonDialogs, FileDialogsGiveAFullPathOnlyWhenConfirmed) {
-  if (sizeof(void*) == 4) GTEST_SKIP() << "Under QEMU, Wine hangs while it opens a file dialog";
   auto* const save = Create<TSaveDialog>(Form.Get());
   save->SetFilter(L"PNG image|*.png");
   save->SetDefaultExt(L"png");
@@ -44,6 +44,7 @@ TEST_F(CommonDialogs, FileDialogsGiveAFullPathOnlyWhenConfirmed) {
   auto* const open = Create<TOpenDialog>(Form.Get());
   EXPECT_FALSE(Answer(*open, IDCANCEL, [&] { open->Free(); }));
 }
+#endif
 
 TEST_F(CommonDialogs, TheColorDialogGivesAPlainColor) {
   auto* const dialog = Create<TColorDialog>(Form.Get());
