@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/report.h"
+
+namespace lumora::bench {
+
+/// Plays the effects with these registered names, or all for none; "Bitmap" is the mask effect.
+/// Prints their times and the verdicts, and writes the times to `table`. Raises for an unknown
+/// name.
+void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman,
+                   const std::filesystem::path& table);
+
+}  // namespace lumora::bench
