@@ -163,7 +163,7 @@ class TBlockCopier {
     if (area.IsEmpty()) return;
     if (area.Width() < MinRowLength && area.Height() > area.Width()) {
       for (int x = area.Left; x < area.Right; ++x)
-        FColumns.push_back({x, area.Top, area.Bottom, shift});
+        FColumns.push_back({{shift.Y * FDest.Stride + shift.X + x, x}, area.Top, area.Bottom});
       return;
     }
     for (int y = area.Top; y < area.Bottom; ++y)
@@ -171,37 +171,52 @@ class TBlockCopier {
                area.Width());
   }
 
-  /// Columns go a band of rows at a time, so that neighbours find their cache lines still there.
+  /// Copies the columns side by side, a band of rows at a time.
   void Flush() {
     if (FColumns.empty()) return;
     const int top = std::ranges::min(FColumns, {}, &TColumn::Top).Top;
     const int bottom = std::ranges::max(FColumns, {}, &TColumn::Bottom).Bottom;
-    for (int y = top; y < bottom; y += BandHeight) {
-      for (const TColumn& column : FColumns)
-        CopyColumn(column, std::max(y, column.Top), std::min(y + BandHeight, column.Bottom));
-    }
+    for (int y = top; y < bottom; y += BandHeight) CopyBand(y, std::min(y + BandHeight, bottom));
     FColumns.clear();
   }
 
  private:
   static constexpr int MinRowLength = 8;
-  static constexpr int BandHeight = 16;
+  static constexpr int BandHeight = 32;
 
+  /// Where a column's pixel comes from and goes to, counted from the start of a row.
+  struct TMove {
+    std::ptrdiff_t From;
+    std::ptrdiff_t To;
+  };
   struct TColumn {
-    int X;
+    TMove Move;
     int Top;
     int Bottom;
-    TPoint Shift;
   };
 
-  void CopyColumn(const TColumn& column, int top, int bottom) const {
-    if (top >= bottom) return;
-    const TluColor* const from = &FDest.Row(top + column.Shift.Y)[column.X + column.Shift.X];
-    TluColor* const to = &FResult.Row(top)[column.X];
+  void CopyBand(int top, int bottom) {
+    FCrossing.clear();
+    for (const TColumn& column : FColumns) {
+      if (column.Top <= top && column.Bottom >= bottom) {
+        FCrossing.push_back(column.Move);
+      } else {
+        CopyRows({&column.Move, 1}, std::max(top, column.Top), std::min(bottom, column.Bottom));
+      }
+    }
+    CopyRows(FCrossing, top, bottom);
+  }
+
+  void CopyRows(std::span<const TMove> moves, int top, int bottom) const {
+    for (int y = top; y < bottom; ++y) {
+      const TluColor* const from = FDest.Row(y).data();
+      TluColor* const to = FResult.Row(y).data();
 #pragma GCC unroll 4
-    for (int y = 0; y < bottom - top; ++y) {
-      const TluColor pixel = from[y * FDest.Stride];
-      if (AlphaOf(pixel) != 0) to[y * FResult.Stride] = pixel;
+      for (const TMove& move : moves) {
+        const TluColor pixel = from[move.From];
+        if (AlphaOf(pixel) != 0) [[likely]]
+          to[move.To] = pixel;
+      }
     }
   }
 
@@ -209,6 +224,8 @@ class TBlockCopier {
   TImageView FResult;
   decltype(TKernelSet::LineVisible) FCopyRow = FastestKernels().LineVisible;
   std::vector<TColumn> FColumns;
+  /// The columns that cross the whole of the current band.
+  std::vector<TMove> FCrossing;
 };
 
 /// Up to four cells paint a pixel: with the corner, the right edge and the bottom edge by which
