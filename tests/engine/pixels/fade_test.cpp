@@ -1,0 +1,110 @@
+#include "engine/pixels/fade.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/pixels/kernel_set.h"
+#include "engine/pixels/kernels.h"
+
+namespace lumora::pixels {
+namespace {
+
+using TCells = std::vector<std::uint8_t>;
+using TRow = std::vector<TluColor>;
+
+/// Long runs of 0, of 255 and of noise, with a rare stray value.
+TCells MixedCells(int count, unsigned seed = 1) {
+  std::mt19937 random(seed);
+  TCells cells(count);
+  for (int i = 0; i < count; ++i) {
+    const int run = i / 150 % 3;
+    cells[i] = run == 2 || random() % 100 == 0 ? random() : run * 255;
+  }
+  return cells;
+}
+
+/// Noise with a rare pixel of the key colour.
+TRow Picture(const TCells& alphas, unsigned seed) {
+  std::mt19937 random(seed);
+  TRow pixels;
+  for (const std::uint8_t alpha : alphas)
+    pixels.push_back(WithAlpha(random() % 70 == 0 ? luTransparent : random(), alpha));
+  return pixels;
+}
+
+TEST(Fade, MaskedBlendEqualsItsSeparateSteps) {
+  for (const int count : {0, 1, 31, 32, 33, 5003}) {
+    // Nearly the alphas that the mask will give, as in a frame that follows another.
+    const TRow before = Picture(MixedCells(count, 2), 3);
+    const TRow under = Picture(MixedCells(count, 4), 5);
+    const TCells mask = MixedCells(count);
+    TRow after = before;
+    TRow expected = under;
+    for (int i = 0; i < count; ++i) after[i] = WithAlpha(after[i], mask[i]);
+    ClearAlpha(after.data(), count, luTransparent);
+    MmxLineAlphaBlend(after.data(), expected.data(), count);
+
+    for (const TKernelSet* set : SupportedKernels()) {
+      for (const bool inPlace : {false, true}) {
+        TRow over = before;
+        TRow result = inPlace ? under : TRow(count);
+        set->MaskedBlend(mask.data(), over.data(), inPlace ? result.data() : under.data(),
+                         result.data(), count);
+        EXPECT_EQ(over, after) << set->Name << ' ' << count;
+        EXPECT_EQ(result, expected) << set->Name << ' ' << count;
+      }
+    }
+  }
+}
+
+TEST(Fade, OnePassStretchesAsTileAlphaDoes) {
+  for (const auto& [width, height] : {std::pair{1, 1}, {100, 7}, {67, 45}}) {
+    const TRow before = Picture(MixedCells(width * height), 1);
+    TRow under = Picture(MixedCells(width * height), 2);
+    for (const int resolution : {1, 2, 3, 7, 10}) {
+      for (const int tiles : {1, 2, 3, 20}) {
+        TTiledMatrix matrix{nullptr, width / resolution / tiles + 1,
+                            height / resolution / tiles + 1, resolution, tiles};
+        const TCells cells = MixedCells(300 + matrix.Width * matrix.Height);
+        matrix.Cells = &cells[300];
+        TRow after = before;
+        TRow expected = under;
+        TileAlpha({after.data(), width, height}, matrix);
+        ClearAlpha(after.data(), width * height, luTransparent);
+        MmxLineAlphaBlend(after.data(), expected.data(), width * height);
+
+        TRow over = before;
+        TRow result(over.size());
+        TCells line(static_cast<std::size_t>(matrix.TileWidth()) * tiles);
+        ComposeFade({over.data(), width, height}, {under.data(), width, height},
+                    {result.data(), width, height}, matrix, line);
+        EXPECT_TRUE(over == after && result == expected)
+            << width << " wide, resolution " << resolution << ", tiles " << tiles;
+      }
+    }
+  }
+}
+
+TEST(Fade, CellKernelsAgreeWithThePlainOnes) {
+  for (const auto& [width, height] : {std::pair{1, 1}, {15, 40}, {16, 16}, {17, 33}, {150, 71}}) {
+    const int count = width * height;
+    const TCells cells = MixedCells(300 + count);
+    const auto run = [&](const TKernelSet& set) {
+      std::vector<TCells> results(2, TCells(count));
+      set.TransposeCells({&cells[300], height}, {&results[0][count - width], -width}, width,
+                         height);
+      set.TransposeCells({&cells[300 + count - height], -height}, {results[1].data(), width}, width,
+                         height);
+      for (const int offset : {-255, -40, 0, 99, 255})
+        set.OffsetCells(&cells[300], results.emplace_back(count).data(), count, offset);
+      return results;
+    };
+    for (const TKernelSet* set : SupportedKernels())
+      EXPECT_EQ(run(*set), run(*SupportedKernels().front())) << set->Name << ' ' << width;
+  }
+}
+
+}  // namespace
+}  // namespace lumora::pixels
