@@ -174,6 +174,8 @@ class TBlockCopier {
   /// Copies the columns side by side, a band of rows at a time.
   void Flush() {
     if (FColumns.empty()) return;
+    // Memory is read faster forwards, and a rotation may have turned the order round.
+    if (FColumns.front().Move.To > FColumns.back().Move.To) std::ranges::reverse(FColumns);
     const int top = std::ranges::min(FColumns, {}, &TColumn::Top).Top;
     const int bottom = std::ranges::max(FColumns, {}, &TColumn::Bottom).Bottom;
     for (int y = top; y < bottom; y += BandHeight) CopyBand(y, std::min(y + BandHeight, bottom));
