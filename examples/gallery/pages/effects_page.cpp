@@ -94,9 +94,10 @@ void TEffectsPage::Tour(TTour& tour) {
 
   TTour::Click(*FTiles, {FTiles->GetWidth() - 5, 8});
   TTour::Expect([this] { return FAnimation->GetTileCount() == 2; });
-  TTour::Click(*FEffects, {40, 8 * FEffects->GetItemHeight() + 4});
+  const auto rowHeight = static_cast<int>(Send(FEffects->GetHandle(), LB_GETITEMHEIGHT));
+  TTour::Click(*FEffects, {40, 10 * rowHeight + 4});
   watch(L"effects-tiled");
-  TTour::Expect([this] { return FShown == 0 && FAnimation->GetEffect().ends_with(L"CrossOut"); });
+  TTour::Expect([this] { return FShown == 0 && FAnimation->GetEffect().ends_with(L"RectIn"); });
 }
 
 }  // namespace gallery
