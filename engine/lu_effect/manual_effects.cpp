@@ -57,8 +57,8 @@ void ProcManualSlideBack(TluBitmap& sourceImage, TluBitmap& destImage, TluAnimat
                          std::uint8_t percent) {
   // Sideways the old picture leaves by the side that the other effects enter from.
   const TPoint travel = Travel(sourceImage, animation.GetRotation(), percent);
-  Uncover(sourceImage, destImage, {-travel.X, travel.Y});
   destImage.SetAlphaBlend(true);
+  Uncover(sourceImage, destImage, {-travel.X, travel.Y});
 }
 
 void ProcManualPush(TluBitmap& sourceImage, TluBitmap& destImage, TluAnimationRec& animation,

@@ -28,8 +28,8 @@ void PlainSlideBack(TluBitmap& source, TluBitmap& dest, TluAnimationRec& animati
   const int y = MulDiv(source.GetHeight(), p, 100);
   const TPoint at = Pick(animation, {{{-x, 0}, {0, -y}, {x, 0}, {0, y}}});
   TluBitmap temp;
-  temp.Assign(dest);
   dest.SetAlphaBlend(true);
+  temp.Assign(dest);
   source.Draw(temp, at.X, at.Y);
   temp.Draw(source, 0, 0);
 }
