@@ -1,6 +1,7 @@
 #include "engine/pixels/fade.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/pixels/kernel_set.h"
 
@@ -38,8 +39,10 @@ const std::uint8_t* ExpandRow(const TTiledMatrix& matrix, std::ptrdiff_t row, st
     tile = line;
   }
   if (matrix.TileCount == 1) return tile;
-  for (std::ptrdiff_t i = tile == line ? 1 : 0; i < matrix.TileCount; ++i)
-    std::copy_n(tile, width, line + i * width);
+  if (tile != line) std::copy_n(tile, width, line);
+  const int length = width * matrix.TileCount;
+  for (int done = width; done < length; done *= 2)
+    std::copy_n(line, std::min(done, length - done), line + done);
   return line;
 }
 
@@ -80,12 +83,11 @@ void ComposeFade(TImageView over, TImageView under, TImageView result, const TTi
   const int tileHeight = matrix.TileHeight();
   const TStepping down(matrix.Height, tileHeight);
   const std::uint8_t* mask = nullptr;
-  // All the rows of pixels that show one row of cells go together, so that it is expanded once.
-  for (int inTile = 0; inTile < tileHeight; ++inTile) {
-    if (inTile == 0 || down.CellOf(inTile) != down.CellOf(inTile - 1))
-      mask = ExpandRow(matrix, down.CellOf(inTile), line.data());
-    for (int y = inTile; y < result.Height; y += tileHeight)
-      blend(mask, over.Row(y).data(), under.Row(y).data(), result.Row(y).data(), result.Width);
+  std::ptrdiff_t expanded = -1;
+  for (int y = 0; y < result.Height; ++y) {
+    const std::ptrdiff_t row = down.CellOf(y % tileHeight);
+    if (std::exchange(expanded, row) != row) mask = ExpandRow(matrix, row, line.data());
+    blend(mask, over.Row(y).data(), under.Row(y).data(), result.Row(y).data(), result.Width);
   }
 }
 

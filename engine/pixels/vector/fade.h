@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <initializer_list>
 
 #include "engine/pixels/cells.h"
 #include "engine/pixels/vector/row_kernels.h"
@@ -115,12 +115,20 @@ inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
     pixels::TransposeCells(src, dst, width, height);
     return;
   }
-  // The last square of a row or column overlaps the one before it.
-  for (int top = 0; top < height; top += CellLanes) {
-    const int y = std::min(top, height - CellLanes);
+  // A band of `dst` takes whole cache lines from the rows of `src`, which lie too far apart for the
+  // processor to fetch ahead. The last square of a row or column overlaps the one before it.
+  constexpr int BandHeight = 4 * CellLanes;
+  for (int band = 0; band < height; band += BandHeight) {
+    const int bottom = std::min(band + BandHeight, height);
     for (int left = 0; left < width; left += CellLanes) {
       const int x = std::min(left, width - CellLanes);
-      TransposeSquare(src.From(y, x), dst.From(x, y));
+      for (int next = x + CellLanes; next < std::min(x + 2 * CellLanes, width); ++next) {
+        for (const int y : {band, bottom - 1}) __builtin_prefetch(src.At(y, next));
+      }
+      for (int top = band; top < bottom; top += CellLanes) {
+        const int y = std::min(top, height - CellLanes);
+        TransposeSquare(src.From(y, x), dst.From(x, y));
+      }
     }
   }
 }
