@@ -33,7 +33,8 @@ template <class Stamp>
 int PaintFromMemo(const TStepMapKey& key, const TSweep& sweep, const TShades& shades) {
   std::any& memo = *key.Grid.Matrix.Memo;
   auto* map = std::any_cast<TStepMap<Stamp>>(&memo);
-  if (map == nullptr || !map->IsFor(key)) map = &memo.emplace<TStepMap<Stamp>>(key);
+  if (map == nullptr || !map->IsFor(key))
+    map = &memo.emplace<TStepMap<Stamp>>(key, sweep.Symmetric);
   return map->Paint(sweep, shades, key.Grid.Matrix.Cells);
 }
 

@@ -39,6 +39,9 @@ struct TSweep {
   /// Lets a play draw each step once instead of in every frame. A step must then cover the same
   /// cells at every percent. It does not pay for shapes made of rows.
   bool CarryOver = false;
+  /// Says that each step looks the same after half a turn round the cell (Width / 2, Height / 2),
+  /// which halves the work and the memory of carrying it over.
+  bool Symmetric = false;
 };
 
 using TShape = TSweep (*)(TShapeFrame frame);

@@ -43,7 +43,8 @@ TSweep Outlines(TShapeFrame frame, long double size, DrawOutline draw) {
   const TProportions pace(frame);
   return {.Last = MulDiv(frame.Percent, Round(pace.Longer * size), 100) / 2,
           .Step = [=](TCellPen& pen, int step) { draw(pen, pace.Across(step), pace.Down(step)); },
-          .CarryOver = true};
+          .CarryOver = true,
+          .Symmetric = true};
 }
 
 TSweep GrowingCross(TShapeFrame frame) {

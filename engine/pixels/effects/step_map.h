@@ -23,7 +23,8 @@ class TStepMap {
  public:
   static constexpr int MaxStamp = std::numeric_limits<Stamp>::max() / sizeof(Stamp);
 
-  explicit TStepMap(const TStepMapKey& key);
+  /// Of a symmetric sweep only the rows down to the centre are kept.
+  TStepMap(const TStepMapKey& key, bool symmetric);
 
   bool IsFor(const TStepMapKey& key) const;
 
@@ -34,8 +35,12 @@ class TStepMap {
  private:
   int StampOf(int step) const { return step / FStepsPerStamp + 1; }
   void Extend(const TSweep& sweep);
+  void Shade(Stamp newest, const TShades& shades, std::uint8_t* cells) const;
 
   TStepMapKey FKey;
+  bool FSymmetric;
+  int FWidth;
+  int FHeight;
   int FStepsPerStamp;
   std::vector<Stamp> FStamps;  ///< 0 where no step has been.
   int FNextStep = 0;
