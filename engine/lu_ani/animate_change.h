@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/lu_ani/animation.h"
+
+namespace lumora {
+
+/// Runs `change` and reveals its result through a transition: freeze, change, execute, restore.
+/// Without an animation, or while the control is not on the screen, it only runs `change`.
+///
+/// Returns when the transition has ended, and says whether the control is still there; `change`
+/// is not run if it has gone before. The cover is removed whatever is raised.
+LU_API bool AnimateChange(TControl& control, TluAnimation* animation,
+                          const std::function<void()>& change, bool forceControlUpdate = false);
+
+}  // namespace lumora
