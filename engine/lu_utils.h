@@ -10,9 +10,11 @@
 #include "engine/lu_utils/regions.h"
 #include "engine/lu_utils/shapes.h"
 #include "engine/lu_utils/stream_strings.h"
+#include "engine/lu_utils/styles.h"
 #include "engine/lu_utils/text_drawing.h"
 #include "engine/lu_utils/tokens.h"
 #include "engine/lu_utils/wide_text.h"
+#include "engine/lu_utils/windows_version.h"
 #include "engine/unit.h"
 
 namespace lumora::units {

@@ -131,6 +131,12 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   /// The custom style of this control and its children; empty for the parent's.
   const std::wstring& GetStyleName() const { return FStyleName; }
   void SetStyleName(std::wstring_view name);
+  /// Whether the control's style is another than the system's.
+  bool IsCustomStyleActive() const;
+  /// Whether a custom style paints that element, which it never does in a designer.
+  bool IsElementStyled(TStyleElement element) const;
+  /// The style's version of `color` if it paints that element, else `color`.
+  TColor GetShownColor(TColor color, TStyleElement element) const;
 
   TControlStyle GetControlStyle() const { return FControlStyle; }
   void SetControlStyle(TControlStyle style) { FControlStyle = style; }

@@ -1,6 +1,7 @@
 // A control's colour, font, reading order and style, and how they follow the parent's.
 
 #include "host/ui/control.h"
+#include "host/ui/styles/style_manager.h"
 #include "host/ui/win_control.h"
 
 namespace lumora::host {
@@ -54,12 +55,24 @@ UINT TControl::DrawTextBiDiModeFlagsReadingOnly() const {
 
 void TControl::SetStyleElements(TStyleElements elements) {
   FStyleElements = elements;
-  Invalidate();
+  Perform(CM_STYLECHANGED);
 }
 
 void TControl::SetStyleName(std::wstring_view name) {
   FStyleName = name;
-  Invalidate();
+  Perform(CM_STYLECHANGED);
+}
+
+bool TControl::IsCustomStyleActive() const {
+  return &StyleServices(this) != &TStyleManager::GetSystemStyle();
+}
+
+bool TControl::IsElementStyled(TStyleElement element) const {
+  return FStyleElements.Contains(element) && !IsDesigning() && IsCustomStyleActive();
+}
+
+TColor TControl::GetShownColor(TColor color, TStyleElement element) const {
+  return IsElementStyled(element) ? StyleServices(this).GetSystemColor(color) : color;
 }
 
 // While loading it waits: the file may yet say that the control does not follow its parent.

@@ -18,6 +18,7 @@ void TControl::WndProc(TMessage& message) {
     case CM_FONTCHANGED: return CMFontChanged(message);
     case CM_MOUSEENTER: return CMMouseEnter(message);
     case CM_MOUSELEAVE: return CMMouseLeave(message);
+    case CM_STYLECHANGED: return Invalidate();
     case CM_TEXTCHANGED: return CMTextChanged(message);
     case CM_VISIBLECHANGED: return CMVisibleChanged(message);
     case WM_MOUSEMOVE:

@@ -47,6 +47,12 @@ inline constexpr UINT CM_RELEASE = CM_BASE + 0x21;
 inline constexpr UINT CM_BUTTONFOCUSCHANGED = CM_BASE + 0x07;
 /// Posted by the wrapper of a system control to itself, to fire an event.
 inline constexpr UINT CM_USERACTION = CM_BASE + 0x22;
+/// The control's style or StyleElements may have changed; a parent passes it on to its children.
+inline constexpr UINT CM_STYLECHANGED = CM_BASE + 0x30;
+/// The system may have drawn over what the control's style hook drew.
+inline constexpr UINT CM_STYLEDAMAGED = CM_BASE + 0x31;
+/// Posted by a style hook to its control, to draw again.
+inline constexpr UINT CM_STYLEREPAIR = CM_BASE + 0x32;
 
 /// What a system control reports to its parent window comes back to the control under this
 /// number: Reflected(WM_COMMAND), Reflected(WM_NOTIFY), Reflected(WM_DRAWITEM) and so on.

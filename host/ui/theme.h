@@ -10,6 +10,9 @@ class LU_HOST_API TTheme {
  public:
   explicit TTheme(const wchar_t* className);
 
+  /// Whether the program is drawn with visual styles.
+  static bool IsActive();
+
   /// Draws a part in a state; false, with nothing drawn, where visual styles are off.
   bool DrawBackground(HDC dc, int part, int state, const TRect& rect) const;
 

@@ -47,7 +47,7 @@ class LU_HOST_API TWinControl : public TControl {
   void HandleNeeded() { GetHandle(); }
   /// Whether the window and all its parents are shown.
   bool GetShowing() const { return FHandle && IsWindowVisible(FHandle); }
-  /// The brush of the control's Color, which erases its background.
+  /// The brush of the control's Color in its style, which erases its background.
   const TBrush& GetBrush();
 
   // The children.
@@ -175,6 +175,7 @@ class LU_HOST_API TWinControl : public TControl {
   void Reflect(TMessage& message, HWND child);
   void ProvideColors(TMessage& message);
 
+  void Restyle();
   void PaintBuffered();
   void PaintClient(HDC dc);
   void PaintGraphicControls(HDC dc, const TControl* first);

@@ -102,7 +102,7 @@ void PrintScrollBars(HWND window, HDC dc, const TRect& client) {
 }  // namespace
 
 const TBrush& TWinControl::GetBrush() {
-  FBrush.SetColor(GetColor());
+  FBrush.SetColor(GetShownColor(GetColor(), seClient));
   return FBrush;
 }
 
@@ -119,9 +119,19 @@ void TWinControl::Repaint() {
   Update();
 }
 
+void TWinControl::Restyle() {
+  const TPin pin(*this);
+  if (FHandle)
+    RedrawWindow(FHandle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  for (TControl* const child : Snapshot(FControls)) {
+    if (child) child->Perform(CM_STYLECHANGED);
+  }
+}
+
 void TWinControl::ProvideColors(TMessage& message) {
-  SetTextColor(message.GetDC(), ColorToRGB(GetFont().GetColor()));
-  SetBkColor(message.GetDC(), ColorToRGB(GetColor()));
+  SetTextColor(message.GetDC(), ColorToRGB(GetShownColor(GetFont().GetColor(), seFont)));
+  SetBkColor(message.GetDC(), ColorToRGB(GetBrush().GetColor()));
   message.Result = AsLParam(GetBrush().GetHandle());
 }
 

@@ -251,6 +251,7 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_NCHITTEST: return WMNCHitTest(message);
     case WM_NCPAINT: return WMNCPaint(message);
     case WM_TIMER: return WMTimer(message);
+    case CM_STYLECHANGED: return Restyle();
     case WM_PRINT: return Print(message.GetDC(), message.LParam);
     case WM_PRINTCLIENT:
       return FIsSystemControl ? DefaultHandler(message) : PaintClient(message.GetDC());

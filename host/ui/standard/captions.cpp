@@ -37,9 +37,14 @@ void ResizeLabel(TControl& label, TAlignment alignment, TSize size) {
   label.SetBounds(left, label.GetTop(), size.Width, size.Height);
 }
 
+TColor CaptionColor(const TControl& control) {
+  return control.GetShownColor(control.GetEnabled() ? control.GetFont().GetColor() : clGrayText,
+                               seFont);
+}
+
 void DrawCaption(const TControl& control, TCanvas& canvas, TRect rect, UINT flags) {
   canvas.GetFont().Assign(control.GetFont());
-  if (!control.GetEnabled()) canvas.GetFont().SetColor(clGrayText);
+  canvas.GetFont().SetColor(CaptionColor(control));
   canvas.GetBrush().SetStyle(bsClear);
   canvas.DrawText(control.GetCaption(), rect, flags);
 }

@@ -19,6 +19,8 @@ LU_HOST_API UINT LabelFlags(const TControl& label, TAlignment alignment, bool wo
 LU_HOST_API TSize MeasureCaption(const TControl& control, std::wstring_view text, UINT flags);
 /// Gives a label a size. One whose text is seen against the right edge keeps that edge in place.
 LU_HOST_API void ResizeLabel(TControl& label, TAlignment alignment, TSize size);
+/// The colour of the control's text in its style, greyed when it is disabled.
+LU_HOST_API TColor CaptionColor(const TControl& control);
 /// Draws the control's caption in its font, greyed when it is disabled, without a background.
 LU_HOST_API void DrawCaption(const TControl& control, TCanvas& canvas, TRect rect, UINT flags);
 

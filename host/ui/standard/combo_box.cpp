@@ -1,6 +1,7 @@
 #include "host/ui/standard/combo_box.h"
 
 #include "host/core/class_info.h"
+#include "host/ui/standard/captions.h"
 #include "host/ui/standard/common_controls.h"
 
 namespace lumora::host {
@@ -59,9 +60,9 @@ void TCustomComboBox::DrawRow(const DRAWITEMSTRUCT& item) {
   const int index = static_cast<int>(item.itemID);
   TCanvas canvas(item.hDC);
   canvas.GetFont().Assign(GetFont());
-  if (selected) canvas.GetFont().SetColor(clHighlightText);
-  if (!GetEnabled()) canvas.GetFont().SetColor(clGrayText);
-  canvas.GetBrush().SetColor(selected ? clHighlight : GetColor());
+  canvas.GetFont().SetColor(selected && GetEnabled() ? GetShownColor(clHighlightText, seFont)
+                                                     : CaptionColor(*this));
+  canvas.GetBrush().SetColor(GetShownColor(selected ? clHighlight : GetColor(), seClient));
   canvas.FillRect(rect);
   if (index >= 0 && index < GetItems().GetCount()) DrawItem(canvas, index, rect, selected);
   if ((item.itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS) canvas.DrawFocusRect(rect);

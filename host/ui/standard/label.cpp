@@ -61,7 +61,7 @@ UINT TLabel::GetTextFlags() const {
 void TLabel::Paint() {
   TRect rect = GetClientRect();
   if (!GetTransparent()) {
-    GetCanvas().GetBrush().SetColor(GetColor());
+    GetCanvas().GetBrush().SetColor(GetShownColor(GetColor(), seClient));
     GetCanvas().GetBrush().SetStyle(bsSolid);
     GetCanvas().FillRect(rect);
   }

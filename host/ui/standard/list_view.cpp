@@ -101,10 +101,11 @@ void TCustomListView::ShowRow(int index) {
 }
 
 void TCustomListView::ShowColors() {
-  const auto background = static_cast<LPARAM>(ColorToRGB(GetColor()));
+  const auto background = static_cast<LPARAM>(ColorToRGB(GetBrush().GetColor()));
   Tell(LVM_SETBKCOLOR, 0, background);
   Tell(LVM_SETTEXTBKCOLOR, 0, background);
-  Tell(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(GetFont().GetColor())));
+  Tell(LVM_SETTEXTCOLOR, 0,
+       static_cast<LPARAM>(ColorToRGB(GetShownColor(GetFont().GetColor(), seFont))));
 }
 
 void TCustomListView::CreateParams(TCreateParams& params) {
@@ -122,7 +123,7 @@ void TCustomListView::CreateWnd() {
 
 void TCustomListView::WndProc(TMessage& message) {
   if (message.Msg == WM_NOTIFY) FollowHeader(message.GetData<NMHDR>());
-  if (message.Msg == CM_COLORCHANGED || message.Msg == CM_FONTCHANGED) ShowColors();
+  if (ChangesColors(message)) ShowColors();
   TSystemControl::WndProc(message);
 }
 

@@ -50,6 +50,11 @@ std::wstring TSystemControl::ReadWindowText() {
   return text.substr(0, text.find(L'\0'));
 }
 
+bool TSystemControl::ChangesColors(const TMessage& message) {
+  return message.Msg == CM_COLORCHANGED || message.Msg == CM_FONTCHANGED ||
+         message.Msg == CM_STYLECHANGED;
+}
+
 void TSystemControl::Notify(const NMHDR& header) {
   if (header.code == NM_CLICK) Report(TUserAction::Click);
   if (header.code == NM_DBLCLK) Report(TUserAction::DblClick);

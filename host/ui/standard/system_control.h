@@ -27,6 +27,8 @@ class LU_HOST_API TSystemControl : public TWinControl {
   /// is no window.
   LRESULT Tell(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   std::wstring ReadWindowText();
+  /// Whether a window that keeps its own colours must be told them anew.
+  static bool ChangesColors(const TMessage& message);
 
   /// Gets the code of each WM_COMMAND that the window sends.
   virtual void Command(WORD /*code*/) {}

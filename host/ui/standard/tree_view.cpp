@@ -68,8 +68,9 @@ void TCustomTreeView::ShowExpanded(const TTreeNode& node) {
 }
 
 void TCustomTreeView::ShowColors() {
-  Tell(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(GetColor())));
-  Tell(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(GetFont().GetColor())));
+  Tell(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(GetBrush().GetColor())));
+  Tell(TVM_SETTEXTCOLOR, 0,
+       static_cast<LPARAM>(ColorToRGB(GetShownColor(GetFont().GetColor(), seFont))));
 }
 
 void TCustomTreeView::CreateParams(TCreateParams& params) {
@@ -97,14 +98,9 @@ void TCustomTreeView::Notify(const NMHDR& header) {
   }
 }
 
-void TCustomTreeView::CMColorChanged(TMessage& message) {
-  ShowColors();
-  TSystemControl::CMColorChanged(message);
-}
-
-void TCustomTreeView::CMFontChanged(TMessage& message) {
-  ShowColors();
-  TSystemControl::CMFontChanged(message);
+void TCustomTreeView::WndProc(TMessage& message) {
+  if (ChangesColors(message)) ShowColors();
+  TSystemControl::WndProc(message);
 }
 
 const TClassInfo& TTreeView::Class() {

@@ -57,8 +57,7 @@ class LU_HOST_API TCustomTreeView : public TSystemControl {
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   void Notify(const NMHDR& header) override;
-  void CMColorChanged(TMessage& message) override;
-  void CMFontChanged(TMessage& message) override;
+  void WndProc(TMessage& message) override;
 
  private:
   friend class TTreeNode;
