@@ -2,9 +2,11 @@
 
 // Small routines for rectangles, text, windows, drawing and regions.
 
+#include "engine/lu_utils/control_geometry.h"
 #include "engine/lu_utils/desktop.h"
 #include "engine/lu_utils/fills.h"
 #include "engine/lu_utils/glyphs.h"
+#include "engine/lu_utils/parent_image.h"
 #include "engine/lu_utils/processor.h"
 #include "engine/lu_utils/rects.h"
 #include "engine/lu_utils/regions.h"

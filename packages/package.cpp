@@ -4,6 +4,8 @@
 
 #include "engine/lu_bitmap.h"
 #include "engine/lu_effect.h"
+#include "engine/lu_grab.h"
+#include "engine/lu_grabclass.h"
 #include "engine/lu_utils.h"
 #include "engine/lu_winapi.h"
 #include "packages/lu_zlib.h"
@@ -14,7 +16,8 @@ using namespace lumora;
 
 // The order is fixed: each unit may rely on those before it.
 TUnit* const Units[] = {
-    &units::lu_winapi, &units::lu_bitmap, &units::lu_utils, &units::lu_effect, &units::lu_zlib,
+    &units::lu_winapi,    &units::lu_bitmap, &units::lu_utils, &units::lu_effect,
+    &units::lu_grabclass, &units::lu_grab,   &units::lu_zlib,
 };
 
 void FinalizeFirst(std::size_t count) {

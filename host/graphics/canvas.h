@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "host/core/weak.h"
 #include "host/graphics/brush.h"
 #include "host/graphics/font.h"
 #include "host/graphics/pen.h"
@@ -104,6 +105,18 @@ class LU_HOST_API TCanvas : public TPersistent {
   TSelectionSlot FPenSlot{OBJ_PEN, BLACK_PEN};
   TSelectionSlot FBrushSlot{OBJ_BRUSH, WHITE_BRUSH};
   int FLocks = 0;
+};
+
+/// Keeps a canvas locked until the scope is left.
+class [[nodiscard]] TCanvasLock : TImmovable {
+ public:
+  explicit TCanvasLock(TCanvas& canvas) : FCanvas(&canvas) { canvas.Lock(); }
+  ~TCanvasLock() {
+    if (FCanvas) FCanvas->Unlock();
+  }
+
+ private:
+  TWeak<TCanvas> FCanvas;
 };
 
 }  // namespace lumora::host

@@ -79,6 +79,12 @@ class [[nodiscard]] TSavedDC : TImmovable {
 /// Shifts all further drawing by (dx, dy): what was the point (dx, dy) becomes (0, 0).
 inline void MoveWindowOrg(HDC dc, int dx, int dy) { OffsetWindowOrgEx(dc, -dx, -dy, nullptr); }
 
+/// Makes `area` the whole of `dc`: its corner the origin and its edges the clip.
+inline void Confine(HDC dc, const TRect& area) {
+  MoveWindowOrg(dc, area.Left, area.Top);
+  IntersectClipRect(dc, 0, 0, area.Width(), area.Height());
+}
+
 /// Raises EOutOfResources for a graphics handle that the system refused to make.
 LU_HOST_API void CheckGdiHandle(const void* handle);
 

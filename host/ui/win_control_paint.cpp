@@ -22,12 +22,6 @@ class TPaintSession : TImmovable {
   PAINTSTRUCT FPaint{};
 };
 
-/// Makes `area` the whole of `dc`: its corner the origin and its edges the clip.
-void Confine(HDC dc, const TRect& area) {
-  MoveWindowOrg(dc, area.Left, area.Top);
-  IntersectClipRect(dc, 0, 0, area.Width(), area.Height());
-}
-
 TRect BoundsIn(HWND parent, HWND child) {
   RECT bounds{};
   GetWindowRect(child, &bounds);
