@@ -2,8 +2,10 @@
 
 #include <iterator>
 
+#include "engine/lu_ani.h"
 #include "engine/lu_bitmap.h"
 #include "engine/lu_effect.h"
+#include "engine/lu_freeze.h"
 #include "engine/lu_grab.h"
 #include "engine/lu_grabclass.h"
 #include "engine/lu_utils.h"
@@ -16,8 +18,17 @@ using namespace lumora;
 
 // The order is fixed: each unit may rely on those before it.
 TUnit* const Units[] = {
-    &units::lu_winapi,    &units::lu_bitmap, &units::lu_utils, &units::lu_effect,
-    &units::lu_grabclass, &units::lu_grab,   &units::lu_zlib,
+    // clang-format off
+    &units::lu_winapi,
+    &units::lu_bitmap,
+    &units::lu_utils,
+    &units::lu_effect,
+    &units::lu_grabclass,
+    &units::lu_grab,
+    &units::lu_freeze,
+    &units::lu_ani,
+    &units::lu_zlib,
+    // clang-format on
 };
 
 void FinalizeFirst(std::size_t count) {

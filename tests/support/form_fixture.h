@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/ui/application.h"
+#include "host/ui/timer.h"
 #include "tests/support/support.h"
 
 namespace lumora::test {
@@ -30,15 +32,19 @@ class TFormFixture : public testing::Test {
       FReported.emplace_back(exception.what());
     };
     MoveMouseAway();
-    Form->SetBounds(100, 100, 0, 0);
-    Form->SetClientWidth(400);
-    Form->SetClientHeight(300);
+    PlaceForm();
   }
   ~TFormFixture() override {
     Form.Reset();
     Pump();
     host::Application().OnException = nullptr;
     EXPECT_THAT(FReported, testing::IsEmpty());
+  }
+
+  void PlaceForm() {
+    Form->SetBounds(100, 100, 0, 0);
+    Form->SetClientWidth(400);
+    Form->SetClientHeight(300);
   }
 
   /// Makes a control that the form owns, on the form unless another parent is given.
@@ -56,6 +62,16 @@ class TFormFixture : public testing::Test {
     SetForegroundWindow(Form->GetHandle());
     PumpUntil([this] { return GetActiveWindow() == Form->GetHandle(); });
     Pump();
+  }
+
+  /// Runs `action` once, from whichever loop pumps next.
+  static void Later(const std::function<void()>& action) {
+    auto* const timer = host::Create<host::TTimer>(&host::Application());
+    timer->SetInterval(1);
+    timer->OnTimer = [timer, action](host::TObject*) {
+      timer->Free();
+      action();
+    };
   }
 
   static void MoveMouseAway() { MoveMouse({5, 5}); }

@@ -1,5 +1,4 @@
 #include "host/ui/screen.h"
-#include "host/ui/timer.h"
 #include "tests/host/ui/probes.h"
 
 namespace lumora::test {
@@ -8,18 +7,7 @@ namespace {
 using namespace host;
 using testing::ElementsAre;
 
-class MessageLoop : public TFormFixture {
- protected:
-  /// Runs `action` once, from whichever loop pumps next.
-  void Later(const std::function<void()>& action) {
-    auto* const timer = Create<TTimer>(&Application());
-    timer->SetInterval(1);
-    timer->OnTimer = [timer, action](TObject*) {
-      timer->Free();
-      action();
-    };
-  }
-};
+using MessageLoop = TFormFixture;
 
 TEST_F(MessageLoop, AQuitRequestOutlivesEveryInnerLoop) {
   const TWeak main(Application().CreateForm<TForm>());

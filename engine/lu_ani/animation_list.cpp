@@ -1,0 +1,32 @@
+#include "engine/lu_ani/animation_list.h"
+
+#include "host/core/class_info.h"
+
+namespace lumora {
+
+const TClassInfo& TluAnimationList::Class() {
+  static const auto info = DescribeClass<TluAnimationList, TComponent>(L"TluAnimationList");
+  return info;
+}
+
+void TluAnimationList::Insert(TluAnimation& item) {
+  if (item.FParent) item.FParent->Remove(item);
+  if (item.IsFreeing()) return;
+  FAnimationList.Add(&item);
+  item.FParent = this;
+}
+
+void TluAnimationList::Remove(TluAnimation& item) {
+  if (FAnimationList.Remove(&item) >= 0) item.FParent = nullptr;
+}
+
+void TluAnimationList::GetChildren(const TGetChildProc& proc, TComponent& root) {
+  for (TluAnimation* const item : FAnimationList) proc(*item);
+  TComponent::GetChildren(proc, root);
+}
+
+void TluAnimationList::BeforeDestruction() {
+  while (GetCount() > 0) GetItem(GetCount() - 1).Free();  // Each leaves the list first of all.
+}
+
+}  // namespace lumora

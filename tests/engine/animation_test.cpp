@@ -1,0 +1,221 @@
+#include "engine/lu_ani.h"
+#include "engine/lu_bitmap.h"
+#include "engine/lu_freeze.h"
+#include "host/core/class_info.h"
+#include "host/core/form_reader.h"
+#include "host/core/form_writer.h"
+#include "host/core/text.h"
+#include "host/ui/standard/edit.h"
+#include "tests/engine/transition_fixture.h"
+#include "tests/host/ui/probes.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::ElementsAre;
+
+class LiveTransition : public TTransitionFixture {
+ protected:
+  LiveTransition() { Build(); }
+
+  void Build() {
+    Panel = Add<TWindowProbe>({20, 30, 220, 130});
+    Panel->SetColor(clRed);
+    ShowForm();
+  }
+  bool ChangeTo(TColor color) {
+    return AnimateChange(*Panel, Animation, [&] { Panel->SetColor(color); });
+  }
+  TColor Shown() { return static_cast<TColor>(CaptureClient(*Form).GetPixel(200, 120)); }
+
+  TWeak<TWindowProbe> Panel;
+};
+
+TEST_F(LiveTransition, TheScreenShowsTheOldLookThenNeitherThenTheNew) {
+  auto* const edit = Add<TEdit>({10, 10, 150, 32}, Panel);
+  Pump();
+  const TScreenshot before = CaptureClient(*Form);
+  Animation->OnStart = Logs("start");
+  Animation->OnFinish = Logs("finish");
+
+  Animation->FreezeControl(Panel, {-5, -5, 999, 999});
+  Panel->SetColor(clBlue);
+  edit->SetText(L"Changed");
+  Pump();
+  EXPECT_TRUE(SameImage(CaptureClient(*Form), before));
+
+  Midway([&] {
+    EXPECT_THAT(Shown(), testing::Not(testing::AnyOf(clRed, clBlue)));
+    EXPECT_EQ(Animation->GetState(), asExecuting);
+  });
+  Animation->Execute();
+  const TScreenshot lastFrame = CaptureClient(*Form);
+  Animation->SetForceControlUpdate(true);
+  Animation->Restore();
+  EXPECT_EQ(Shown(), clBlue);
+  EXPECT_TRUE(SameImage(CaptureClient(*Form), lastFrame));
+  EXPECT_THAT(Log, ElementsAre("start", "finish"));
+  EXPECT_FALSE(Animation->GetSourceImage() || Animation->GetDestImage());
+}
+
+TEST_F(LiveTransition, AControlWithoutAWindowIsFrozenThroughItsParent) {
+  auto* const graphic = Add<TGraphicProbe>({170, 80, 190, 95}, Panel);
+  Pump();
+  Animation->FreezeControlClient(graphic, {0, 0, 99, 99});
+  Panel->SetColor(clBlue);
+  EXPECT_EQ(CaptureClient(*Panel).Count(clRed), 20 * 15);
+  EXPECT_EQ(Shown(), clRed);
+  Animation->Restore();
+  EXPECT_EQ(Shown(), clBlue);
+}
+
+TEST_F(LiveTransition, TheCoverOfAFormFollowsItAndLeavesItActive) {
+  Animation->FreezeControlClient(Form.Get(), Form->GetClientRect());
+  Panel->SetColor(clBlue);
+  Form->SetLeft(300);
+  Click(CenterOf(*Panel));
+  EXPECT_EQ(Shown(), clRed);
+  EXPECT_EQ(GetActiveWindow(), Form->GetHandle());
+  Form->Hide();
+  EXPECT_FALSE(FindFreezeItem(*Form)->GetFreezeWindow()->GetShowing());
+  Animation->Restore();
+}
+
+TEST_F(LiveTransition, TheLastOfNestedChangesShows) {
+  const auto nested = [&] { ChangeTo(clLime); };
+  const std::function<void()> moments[] = {
+      [&] { Later(nested); },  // Already waiting when the first change is made.
+      [&] { Animation->OnStart = Once(nested); },
+      [&] { Animation->OnFinish = Once(nested); },
+      [&] {
+        Midway([&] {
+          Midway(nested);
+          ChangeTo(clYellow);
+        });
+      },
+  };
+  for (const auto& prepare : moments) {
+    Panel->SetColor(clRed);
+    prepare();
+    EXPECT_TRUE(ChangeTo(clBlue));
+    PumpUntil([&] { return Panel->GetColor() == clLime; });
+    EXPECT_EQ(Shown(), clLime);
+    ExpectNothingLeft();
+  }
+}
+
+TEST_F(LiveTransition, AnythingMayGoDuringTheFreezeOrThePlay) {
+  const std::function<void()> removals[] = {
+      [&] { Panel->Free(); },
+      [&] { Form->Free(); },
+      [&] { Animation->Free(); },
+      [&] { List->Free(); },
+      [&] { Panel->SetParent(nullptr); },
+      [&] { Application().Terminate(); },
+  };
+  const int windows = CountWindows();
+  for (const bool duringPlay : {false, true}) {
+    for (const auto& remove : removals) {
+      if (duringPlay) Midway(remove);
+      const bool alive = AnimateChange(*Panel, Animation, [&] {
+        Panel->SetColor(clBlue);
+        if (!duringPlay) remove();
+      });
+      EXPECT_EQ(alive, Panel != nullptr);
+      ExpectNothingLeft();
+      if (Application().GetTerminated()) Application().Run();
+      if (Form) {
+        EXPECT_EQ(CaptureClient(*Form).Count(clRed), 0);
+      }
+      Renew();
+      Build();
+      EXPECT_EQ(CountWindows(), windows);
+    }
+  }
+}
+
+TEST_F(LiveTransition, TwoAnimationsMayFreezeOneControl) {
+  TluAnimation* const other = AddAnimation();
+  for (const bool firstRestoresFirst : {true, false}) {
+    Panel->SetColor(clRed);
+    Animation->FreezeControl(Panel, Panel->GetClientRect());
+    other->FreezeControl(Panel, Panel->GetClientRect());
+    Panel->SetColor(clBlue);
+    for (TluAnimation* const animation : firstRestoresFirst ? std::array{Animation.Get(), other}
+                                                            : std::array{other, Animation.Get()}) {
+      animation->Execute();
+      animation->Restore();
+      EXPECT_EQ(Shown(), clBlue);
+    }
+  }
+  Midway([&] { AnimateChange(*Panel, other, [&] { Panel->SetColor(clLime); }); });
+  ChangeTo(clYellow);
+  EXPECT_EQ(Shown(), clLime);
+}
+
+TEST_F(LiveTransition, AnExceptionReachesTheCallerAndLeavesNoCover) {
+  const auto raise = [](auto&&...) { throw Exception(L"raised"); };
+  EXPECT_THROW(AnimateChange(*Panel, Animation, raise), Exception);
+  ExpectNothingLeft();
+  for (TNotifyEvent* const event : {&Animation->OnStart, &Animation->OnFinish}) {
+    const TScopedValue raising(*event, raise);
+    EXPECT_THROW(ChangeTo(clBlue), Exception);
+    ExpectNothingLeft();
+  }
+  for (const TColor failing : {clBlue, clLime}) {  // The old look's capture, then the new one's.
+    Panel->OnPaint = [&](TObject*) {
+      if (Panel->GetControlState().Contains(csPaintCopy) && Panel->GetColor() == failing) raise();
+    };
+    EXPECT_THROW(ChangeTo(clLime), Exception);
+    ExpectNothingLeft();
+  }
+  Panel->OnPaint = nullptr;
+  EXPECT_EQ(Shown(), clLime);
+}
+
+TEST_F(LiveTransition, TheCallersImagesMayBeClearedReplacedOrFreedWhileTheyPlay) {
+  TluBitmap screen(8, 8);
+  TluBitmap spare(3, 3);
+  std::unique_ptr<TluBitmap> source;
+  const std::function<void()> meddlings[] = {
+      [&] { Animation->SetSourceImage(nullptr), Animation->SetDestImage(nullptr); },
+      [&] { Animation->SetSourceImage(&spare), Animation->SetDestImage(&spare); },
+      [&] { source.reset(); },
+      [&] { ChangeTo(clBlue); },
+  };
+  for (const auto& meddle : meddlings) {
+    source = std::make_unique<TluBitmap>(8, 8);
+    TluBitmap dest(8, 8);
+    dest.Clear(0x00123456);
+    screen.Clear(0);
+    Animation->SetSourceImage(source.get());
+    Animation->SetDestImage(&dest);
+    Midway(meddle);
+    Animation->ExecuteImage(screen.GetCanvas(), 0, 0);
+    EXPECT_EQ(screen.GetPixel(4, 4), 0xFF123456);
+    ExpectNothingLeft();
+  }
+  EXPECT_EQ(Shown(), clBlue);
+}
+
+TEST_F(LiveTransition, AListStoresItsAnimationsInsideItself) {
+  RegisterClass(TluAnimationList::Class());
+  const TScopeGuard unregister([] { UnregisterClass(TluAnimationList::Class()); });
+  Panel->Free();
+  Form->Hide();
+  Animation->OnInternalChange = [&](TObject*) { Log.push_back(ToUtf8(Animation->GetName())); };
+  Animation->SetName(L"First");
+  AddAnimation()->SetName(L"Second");
+  List->SetName(L"List");
+  EXPECT_THAT(Log, ElementsAre("First"));
+
+  const TOwned copy(CreateComponentFromText(WriteComponent(*Form), nullptr));
+  const auto& list = dynamic_cast<TluAnimationList&>(*copy->FindComponent(L"List"));
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetItem(0).GetEffect(), L"Fade");
+  list.GetItem(0).Free();
+  EXPECT_EQ(list.GetItem(0).GetName(), L"Second");
+}
+
+}  // namespace
+}  // namespace lumora::test
