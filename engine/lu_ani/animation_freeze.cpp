@@ -64,8 +64,8 @@ bool TluAnimation::IsControlFrozen(const TControl* /*control*/) const {
 TCanvas* TluAnimation::GetFreezeCanvas() const {
   const TFreezeItem* const item = IsControlFrozen() ? FindFreezeItem(*FFreeze->Control) : nullptr;
   TluLockControl* const cover = item ? item->GetFreezeWindow() : nullptr;
-  return cover && FFreeze->Shown && cover->GetFrozenImage() == FFreeze->Shown ? &cover->GetCanvas()
-                                                                              : nullptr;
+  if (!cover || !cover->GetVisible() || cover->GetFrozenImage() != FFreeze->Shown) return nullptr;
+  return &cover->GetCanvas();
 }
 
 void TluAnimation::Execute() {
@@ -75,7 +75,7 @@ void TluAnimation::Execute() {
 void TluAnimation::CaptureNewLook() {
   const TWeak freeze(FFreeze.get());
   Application().ProcessMessages();
-  if (!freeze || !freeze->Control) return;
+  if (!freeze || !GetFreezeCanvas()) return;
   std::unique_ptr<TluBitmap> look = GrabToluBitmap(freeze->Control, freeze->Rect);
   if (!freeze) return;
   // A play that takes over goes on from where the last one was heading.
