@@ -48,6 +48,7 @@ void TScrollingWinControl::SetScrollPosition(TPoint position) {
   if (HandleAllocated()) {
     if (HasStyle(PeekHandle(), WS_HSCROLL)) SetScrollPos(PeekHandle(), SB_HORZ, position.X, TRUE);
     if (HasStyle(PeekHandle(), WS_VSCROLL)) SetScrollPos(PeekHandle(), SB_VERT, position.Y, TRUE);
+    Perform(CM_STYLEDAMAGED);
   }
   if (position != old) MoveChildren(old - position);
 }

@@ -7,6 +7,7 @@
 #include "host/core/callback_boundary.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/layout.h"
+#include "host/ui/styles/style_hook.h"
 
 namespace lumora::host {
 

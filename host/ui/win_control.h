@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "host/ui/control.h"
 
 namespace lumora::host {
+
+class TStyleHook;
 
 /// What a windowed control asks of the system for its window.
 struct TCreateParams {
@@ -130,7 +133,7 @@ class LU_HOST_API TWinControl : public TControl {
   virtual void PrintNonClient(HDC dc);
 
   void WndProc(TMessage& message) override;
-  /// Passes the message to the window procedure of the system.
+  /// Passes the message to the window procedure of the system, by way of the style hook.
   void DefaultHandler(TMessage& message) override;
   virtual void WMMouseActivate(TMessage& message);
   virtual void WMNCHitTest(TMessage& message);
@@ -151,6 +154,7 @@ class LU_HOST_API TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TStyleHook;
 
   static LRESULT CALLBACK WindowCallback(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -172,6 +176,7 @@ class LU_HOST_API TWinControl : public TControl {
   void UpdateShowing();
   void UpdateZOrder();
   void FollowWindow();
+  void CallSystem(TMessage& message);
   void Reflect(TMessage& message, HWND child);
   void ProvideColors(TMessage& message);
 
@@ -187,6 +192,7 @@ class LU_HOST_API TWinControl : public TControl {
   std::vector<TWinControl*> FTabList;
   TPadding FPadding;
   TBrush FBrush;
+  std::unique_ptr<TStyleHook> FStyleHook;  // From the first message under a custom style on.
   int FAlignLocks = 0;
   int FStoredTabOrder = INT_MAX;  // What the form file says; put in force by the parent's Loaded.
   bool FTabStop = false;

@@ -3,31 +3,12 @@
 #include <algorithm>
 
 #include "host/graphics/handles.h"
+#include "host/ui/paint_session.h"
 #include "host/ui/win_control.h"
+#include "host/ui/window_bounds.h"
 
 namespace lumora::host {
 namespace {
-
-/// The bracket of BeginPaint and EndPaint.
-class TPaintSession : TImmovable {
- public:
-  explicit TPaintSession(HWND window) : FWindow(window) { BeginPaint(window, &FPaint); }
-  ~TPaintSession() { EndPaint(FWindow, &FPaint); }
-
-  HDC GetDC() const { return FPaint.hdc; }
-  TRect GetArea() const { return FromSystem(FPaint.rcPaint); }
-
- private:
-  HWND FWindow;
-  PAINTSTRUCT FPaint{};
-};
-
-TRect BoundsIn(HWND parent, HWND child) {
-  RECT bounds{};
-  GetWindowRect(child, &bounds);
-  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
-  return FromSystem(bounds);
-}
 
 /// Has `paint` draw on a copy of the corner of `dc`, and puts the result back. Wine's owner-drawn
 /// controls clip wrongly in a context whose origin has been moved.

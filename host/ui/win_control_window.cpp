@@ -6,6 +6,7 @@
 #include "host/core/exceptions.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/mouse_tracker.h"
+#include "host/ui/styles/style_hook.h"
 #include "host/ui/win_control.h"
 
 namespace lumora::host {
@@ -269,6 +270,13 @@ void TWinControl::WndProc(TMessage& message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
+  if (!FHandle) return;
+  if (!FStyleHook && !FDetached && IsCustomStyleActive()) FStyleHook = TStyleHook::For(*this);
+  if (FStyleHook) return FStyleHook->WndProc(message);
+  CallSystem(message);
+}
+
+void TWinControl::CallSystem(TMessage& message) {
   if (!FHandle || (message.Msg >= CM_BASE && message.Msg <= Reflected(WM_USER - 1))) return;
   message.Result =
       CallWindowProcW(FSystemProc, FHandle, message.Msg, message.WParam, message.LParam);

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "host/core/class_info.h"
+#include "host/ui/standard/captions.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/styles/style_manager.h"
 #include "host/ui/theme.h"
 
 namespace lumora::host {
@@ -112,6 +114,8 @@ void TBitBtn::DrawFace(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &face, GetBrush().GetHandle());
   DrawThemeParentBackground(item.hwndItem, item.hDC, &face);
   const int state = ThemeState(item.itemState, FHot, TakesEnter());
+  const TThemedElementDetails details{teButton, BP_PUSHBUTTON, state};
+  if (DrawStyledElement(*this, seClient, item.hDC, details, FromSystem(face))) return;
   if (TTheme(VSCLASS_BUTTON).DrawBackground(item.hDC, BP_PUSHBUTTON, state, FromSystem(face)))
     return;
   if (TakesEnter()) {
@@ -126,7 +130,7 @@ void TBitBtn::DrawContents(const DRAWITEMSTRUCT& item) {
   const auto scaled = [this](int length) { return MulDiv(length, GetCurrentPPI(), DefaultPPI); };
   TCanvas canvas(item.hDC);
   canvas.GetFont().Assign(GetFont());
-  if ((item.itemState & ODS_DISABLED) != 0) canvas.GetFont().SetColor(clGrayText);
+  canvas.GetFont().SetColor(CaptionColor(*this));
   canvas.GetBrush().SetStyle(bsClear);
 
   const TRect face = FromSystem(item.rcItem);

@@ -6,6 +6,7 @@
 #include "host/graphics/handles.h"
 #include "host/ui/standard/captions.h"
 #include "host/ui/standard/usual_properties.h"
+#include "host/ui/styles/style_manager.h"
 #include "host/ui/theme.h"
 
 namespace lumora::host {
@@ -51,6 +52,7 @@ void TGroupBox::PaintFrame(const TRect& caption) {
   }
   const TRect frame{0, caption.Height() / 2, GetWidth(), GetHeight()};
   const int state = GetEnabled() ? GBS_NORMAL : GBS_DISABLED;
+  if (DrawStyledElement(*this, seBorder, dc, {teButton, BP_GROUPBOX, state}, frame)) return;
   if (TTheme(VSCLASS_BUTTON).DrawBackground(dc, BP_GROUPBOX, state, frame)) return;
   RECT edge = ToSystem(frame);
   DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);

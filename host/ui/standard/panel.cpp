@@ -44,7 +44,12 @@ void TPanel::SetBorderWidth(int width) {
 }
 
 void TPanel::Paint() {
-  if (FBevelOuter != bvNone) {
+  if (FBevelOuter != bvNone && IsElementStyled(seBorder)) {
+    GetCanvas().GetBrush().SetColor(
+        GetShownColor(FBevelOuter == bvRaised ? cl3DLight : cl3DDkShadow, seBorder));
+    GetCanvas().GetBrush().SetStyle(bsSolid);
+    GetCanvas().FrameRect(GetClientRect());
+  } else if (FBevelOuter != bvNone) {
     RECT frame = ToSystem(GetClientRect());
     DrawEdge(GetCanvas().GetHandle(), &frame,
              FBevelOuter == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);

@@ -5,6 +5,7 @@
 #include "host/core/class_info.h"
 #include "host/ui/standard/captions.h"
 #include "host/ui/standard/usual_properties.h"
+#include "host/ui/styles/style_manager.h"
 #include "host/ui/theme.h"
 
 namespace lumora::host {
@@ -30,7 +31,8 @@ int TSpeedButton::GetThemeState() const {
 void TSpeedButton::Paint() {
   const HDC dc = GetCanvas().GetHandle();
   TRect rect = GetClientRect();
-  if (!TTheme(VSCLASS_BUTTON).DrawBackground(dc, BP_PUSHBUTTON, GetThemeState(), rect)) {
+  if (!DrawStyledElement(*this, seClient, dc, {teButton, BP_PUSHBUTTON, GetThemeState()}, rect) &&
+      !TTheme(VSCLASS_BUTTON).DrawBackground(dc, BP_PUSHBUTTON, GetThemeState(), rect)) {
     const bool pressed = FLook == TLook::Pressed;
     RECT frame = ToSystem(rect);
     DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));

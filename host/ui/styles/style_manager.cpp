@@ -51,4 +51,10 @@ const TCustomStyleServices& StyleServices(const TControl* control) {
   return *ActiveStyle;
 }
 
+bool DrawStyledElement(const TControl& control, TStyleElement element, HDC dc,
+                       const TThemedElementDetails& details, const TRect& rect) {
+  return control.IsElementStyled(element) &&
+         StyleServices(&control).DrawElement(dc, details, rect, control.GetCurrentPPI());
+}
+
 }  // namespace lumora::host

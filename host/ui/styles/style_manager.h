@@ -26,4 +26,9 @@ class LU_HOST_API TStyleManager {
 /// application's. A name that no style has counts as none.
 LU_HOST_API const TCustomStyleServices& StyleServices(const TControl* control = nullptr);
 
+/// Draws a piece of the control in its custom style; false, with nothing drawn, unless such a
+/// style paints the control's `element`.
+LU_HOST_API bool DrawStyledElement(const TControl& control, TStyleElement element, HDC dc,
+                                   const TThemedElementDetails& details, const TRect& rect);
+
 }  // namespace lumora::host
