@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/lu_ani.h"
+#include "engine/lu_anidesignerform.h"
 #include "engine/lu_bitmap.h"
 #include "engine/lu_effect.h"
 #include "engine/lu_freeze.h"
@@ -22,7 +23,7 @@ TUnit* const Units[] = {
     &units::lu_winapi,
     &units::lu_bitmap,
     &units::lu_utils,
-    &units::lu_effect,
+    &units::lu_effect, &units::lu_anidesignerform,
     &units::lu_grabclass,
     &units::lu_grab,
     &units::lu_freeze,
