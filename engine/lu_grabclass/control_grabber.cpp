@@ -1,6 +1,9 @@
 #include "engine/lu_grabclass/control_grabber.h"
 
+#include "engine/lu_grabclass/styled_painters.h"
 #include "engine/lu_utils/control_geometry.h"
+#include "engine/lu_utils/styles.h"
+#include "engine/lu_utils/windows_version.h"
 #include "host/graphics/handles.h"
 #include "host/ui/form.h"
 #include "host/ui/standard/combo_box.h"
@@ -25,12 +28,13 @@ bool IsAnyOf(const TControl& control) {
   return (Is<Classes>(&control) || ...);
 }
 
-bool HasThemedFrame(const TControl& control) {
+/// Whether the control is of a kind that the styles frame like an edit.
+bool IsField(const TControl& control) {
   return IsAnyOf<TCustomEdit, TCustomListBox, TCustomListView, TCustomTreeView>(control);
 }
 
 bool IsListLike(const TControl& control) {
-  return HasThemedFrame(control) || IsAnyOf<TCustomComboBox, TCustomComboBoxEx>(control);
+  return IsField(control) || IsAnyOf<TCustomComboBox, TCustomComboBoxEx>(control);
 }
 
 TRect OuterRect(const TControl& control) { return {0, 0, control.GetWidth(), control.GetHeight()}; }
@@ -66,39 +70,77 @@ void PaintHeader(TWinControl& listView, HDC dc) {
   const auto header = reinterpret_cast<HWND>(Send(listView.GetHandle(), LVM_GETHEADER));
   if ((GetWindowLongW(header, GWL_STYLE) & WS_VISIBLE) == 0) return;
   const TSavedDC saved(dc);
-  ConfineToPart(listView, header, dc);  // It moves as the list scrolls sideways.
-  Send(header, WM_PAINT, AsWParam(dc));
+  if (IsStyled(&listView)) {
+    Confine(dc, GetRealClientRect(listView));
+    DrawStyledListViewHeader(listView, dc);
+  } else {
+    ConfineToPart(listView, header, dc);  // It moves as the list scrolls sideways.
+    Send(header, WM_PAINT, AsWParam(dc));
+  }
+}
+
+bool HasWindows11Look(const TControl& control) { return IsWindows11() && !IsStyled(&control); }
+
+bool WantsThemedFrame(const TControl& control) {
+  return IsField(control) && (CanDrawStyledBorder(&control) ||
+                              (Is<TCustomEdit>(&control) && StyleOf(&control).GetEnabled()));
+}
+
+void PaintThemedFrame(TWinControl& control, HDC dc) {
+  const TRect outer = OuterRect(control);
+  const bool isEdit = Is<TCustomEdit>(&control);
+  if (HasWindows11Look(control) && Is<TCustomMemo>(&control)) {
+    DrawThemeMemoBorderW11(dc, outer, control.Focused());
+  } else if (HasWindows11Look(control) && !isEdit) {
+    DrawThemeBorderW11(dc, outer);
+  } else {
+    DrawStyledBorder(dc, outer, isEdit && control.Focused(), &control);
+  }
 }
 
 void PaintFrame(TWinControl& control, HDC dc) {
   const TSavedDC saved(dc);
   const TRect inside = OuterRect(control).Inflated(-FrameWidth, -FrameWidth);
   ExcludeClipRect(dc, inside.Left, inside.Top, inside.Right, inside.Bottom);
-  if (!Is<TScrollBox>(&control)) control.PaintTo(dc, 0, 0);
+  if (WantsThemedFrame(control)) {
+    PaintThemedFrame(control, dc);
+  } else if (!Is<TScrollBox>(&control)) {
+    control.PaintTo(dc, 0, 0);
+  }
 }
 
 void PaintBordered(TWinControl& control, HDC dc) {
   const bool isListView = Is<TCustomListView>(&control);
-  if (isListView) {
+  auto* const listBox = dynamic_cast<TCustomListBox*>(&control);
+  const bool isEmptyListBox = listBox && listBox->GetItems().GetCount() == 0;
+  // Erasing is not enough for these: they may leave their background to WM_PAINT.
+  if (isListView || isEmptyListBox) {
     const RECT whole = ToSystem(OuterRect(control));
     ::FillRect(dc, &whole, control.GetBrush().GetHandle());
   }
-  Ask(control, WM_PRINT, dc, PRF_NONCLIENT);
+  // The printed frame would show at the rounded corners of a Windows 11 edit.
+  const bool isPlainEdit = Is<TCustomEdit>(&control) && !Is<TCustomMemo>(&control);
+  if (!isPlainEdit || !HasWindows11Look(control)) Ask(control, WM_PRINT, dc, PRF_NONCLIENT);
   PaintFrame(control, dc);
+  if (IsStyled(&control)) DrawStyledScrollBars(control, dc);
 
   AskClient(control, WM_ERASEBKGND, dc);
-  auto* const listBox = dynamic_cast<TCustomListBox*>(&control);
-  if (!listBox || listBox->GetItems().GetCount() > 0) AskClient(control, WM_PAINT, dc);
+  if (!isEmptyListBox) AskClient(control, WM_PAINT, dc);
   if (isListView) PaintHeader(control, dc);
 }
 
 void PaintBorderlessList(TWinControl& control, HDC dc) {
   Ask(control, WM_PRINT, dc, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  if (!IsStyled(&control)) return;
+  DrawStyledScrollBars(control, dc);
+  if (Is<TCustomComboBoxEx>(&control)) DrawStyledComboBoxEx(control, dc);
+  if (Is<TCustomComboBox>(&control)) DrawStyledComboBox(control, dc);
 }
 
 void PaintPlain(TWinControl& control, HDC dc) {
   Ask(control, WM_PRINT, dc, PRF_NONCLIENT);
   PaintClient(control, dc);
+  if (Is<TScrollBar>(&control) && IsStyled(&control)) DrawStyledScrollBar(control, dc);
 }
 
 void PaintControl(TWinControl& control, HDC dc) {

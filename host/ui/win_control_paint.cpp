@@ -4,8 +4,10 @@
 
 #include "host/graphics/handles.h"
 #include "host/ui/paint_session.h"
+#include "host/ui/theme.h"
 #include "host/ui/win_control.h"
 #include "host/ui/window_bounds.h"
+#include "host/ui/window_proc_hook.h"
 
 namespace lumora::host {
 namespace {
@@ -58,20 +60,44 @@ void PrintScrollBar(HWND window, int bar, HDC dc, const TRect& area) {
   GetScrollInfo(window, bar, &state);
   state.fMask |= SIF_DISABLENOSCROLL;
   SetScrollInfo(twin.Get(), SB_CTL, &state, FALSE);
+  if (!IsWindowEnabled(window)) {
+    // Not EnableWindow, which would take the thumb away too.
+    SetWindowLongW(twin.Get(), GWL_STYLE, GetWindowLongW(twin.Get(), GWL_STYLE) | WS_DISABLED);
+  }
   const TSavedDC saved(dc);
+  POINT corner{};
+  LPtoDP(dc, &corner, 1);
+  SetBrushOrgEx(dc, corner.x, corner.y, nullptr);  // The classic track is a pattern.
   Confine(dc, area);
   Send(twin.Get(), WM_PAINT, AsWParam(dc));
 }
 
-void PrintScrollBars(HWND window, HDC dc, const TRect& client) {
+/// Gives a stand-in the plain track that a themed bar has in a frame.
+void ProvideTrackBrush(TMessage& message, const TWndMethod& next) {
+  if (message.Msg == WM_CTLCOLORSCROLLBAR && TTheme::IsActive()) {
+    message.Result = AsLParam(GetSysColorBrush(COLOR_BTNFACE));
+  } else {
+    next(message);
+  }
+}
+
+void PrintScrollBars(TWinControl& control, HDC dc, const TRect& client) {
+  const HWND window = control.PeekHandle();
+  const LONG bars = GetWindowLongW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL);
+  if (bars == 0) return;
+  const TWindowProcHook hook(control, &ProvideTrackBrush);
   const TRect corner = Bounds(client.Right, client.Bottom, GetSystemMetrics(SM_CXVSCROLL),
                               GetSystemMetrics(SM_CYHSCROLL));
-  PrintScrollBar(window, SB_VERT, dc, {corner.Left, client.Top, corner.Right, corner.Top});
-  PrintScrollBar(window, SB_HORZ, dc, {client.Left, corner.Top, corner.Left, corner.Bottom});
-  if ((~GetWindowLongW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) == 0) {
+  const bool both = bars == (WS_VSCROLL | WS_HSCROLL);
+  if (both) {
     const RECT area = ToSystem(corner);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   }
+  const int overlap = both ? 1 : 0;  // Wine's bars reach into the corner.
+  PrintScrollBar(window, SB_VERT, dc,
+                 {corner.Left, client.Top, corner.Right, corner.Top + overlap});
+  PrintScrollBar(window, SB_HORZ, dc,
+                 {client.Left, corner.Top, corner.Left + overlap, corner.Bottom});
 }
 
 }  // namespace
@@ -209,7 +235,7 @@ void TWinControl::PrintNonClient(HDC dc) {
   if ((GetWindowLongW(FHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
     DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
   }
-  PrintScrollBars(FHandle, dc, GetClientRect().Moved(GetNonClientMargins().TopLeft()));
+  PrintScrollBars(*this, dc, GetClientRect().Moved(GetNonClientMargins().TopLeft()));
   TMessage print{WM_PRINT, AsWParam(dc), PRF_NONCLIENT};
   DefaultHandler(print);
 }
