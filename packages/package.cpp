@@ -6,6 +6,7 @@
 #include "engine/lu_anidesignerform.h"
 #include "engine/lu_bitmap.h"
 #include "engine/lu_effect.h"
+#include "engine/lu_form.h"
 #include "engine/lu_freeze.h"
 #include "engine/lu_grab.h"
 #include "engine/lu_grabclass.h"
@@ -26,7 +27,7 @@ TUnit* const Units[] = {
     &units::lu_effect, &units::lu_anidesignerform,
     &units::lu_grabclass,
     &units::lu_grab,
-    &units::lu_freeze,
+    &units::lu_form, &units::lu_freeze,
     &units::lu_ani,
     &units::lu_zlib,
     // clang-format on

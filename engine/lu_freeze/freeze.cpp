@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/lu_form/animation_form.h"
+#include "engine/lu_form/window_looks.h"
 #include "host/ui/form.h"
 
 namespace lumora {
@@ -29,8 +31,16 @@ void ShowChildCover(TluLockControl& cover, TWinControl& parent) {
   if (alive) cover.Update();
 }
 
-void ShowPopupCover(TluLockControl& cover) {
+void ShapeCover(HWND cover, const TControl& control) {
+  const auto* const form = dynamic_cast<const TCustomForm*>(&control);
+  const TluAnimationForm* const animator = form ? FindAnimationForm(*form) : nullptr;
+  if (!animator || !animator->GetRegion()) return;
+  ShapeWindow(cover, animator->GetRegion(), form->GetBoundsRect().Size(), false);
+}
+
+void ShowPopupCover(TluLockControl& cover, const TControl& control) {
   const HWND window = cover.GetHandle();
+  ShapeCover(window, control);
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -102,7 +112,7 @@ TCanvas* FreezeControlProc(TControl& control, const TRect& rect, TluBitmap* imag
   const TWeak item(FreezeList.back().get());
   try {
     item->HookControl();
-    parent ? ShowChildCover(*cover, *parent) : ShowPopupCover(*cover);
+    parent ? ShowChildCover(*cover, *parent) : ShowPopupCover(*cover, control);
   } catch (...) {
     Extract(item);
     throw;

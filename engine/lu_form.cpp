@@ -1,0 +1,7 @@
+#include "engine/lu_form.h"
+
+namespace lumora {
+
+constinit TUnit units::lu_form;
+
+}  // namespace lumora
