@@ -3,14 +3,15 @@
 #include "examples/gallery/pages/drawn_page.h"
 #include "examples/gallery/pages/effects_page.h"
 #include "examples/gallery/pages/layout_page.h"
+#include "examples/gallery/pages/live_page.h"
 #include "examples/gallery/pages/system_page.h"
 
 namespace gallery {
 
 std::vector<const TClassInfo*> PageClasses() {
   return {
-      &TEffectsPage::Class(), &TBitmapsPage::Class(), &TSystemPage::Class(),
-      &TDrawnPage::Class(),   &TLayoutPage::Class(),
+      &TEffectsPage::Class(), &TLivePage::Class(),  &TBitmapsPage::Class(),
+      &TSystemPage::Class(),  &TDrawnPage::Class(), &TLayoutPage::Class(),
   };
 }
 
