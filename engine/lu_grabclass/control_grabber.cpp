@@ -66,11 +66,15 @@ void ConfineToPart(const TWinControl& control, HWND part, HDC dc) {
   Confine(dc, FromSystem(bounds).Moved(-control.ClientToScreen({})));
 }
 
+bool HasStyledBorder(const TControl& control) {
+  return IsStyled(&control) && control.GetStyleElements().Contains(seBorder);
+}
+
 void PaintHeader(TWinControl& listView, HDC dc) {
   const auto header = reinterpret_cast<HWND>(Send(listView.GetHandle(), LVM_GETHEADER));
   if ((GetWindowLongW(header, GWL_STYLE) & WS_VISIBLE) == 0) return;
   const TSavedDC saved(dc);
-  if (IsStyled(&listView)) {
+  if (HasStyledBorder(listView) && !listView.GetControlStyle().Contains(csOverrideStylePaint)) {
     Confine(dc, GetRealClientRect(listView));
     DrawStyledListViewHeader(listView, dc);
   } else {
@@ -82,6 +86,8 @@ void PaintHeader(TWinControl& listView, HDC dc) {
 bool HasWindows11Look(const TControl& control) { return IsWindows11() && !IsStyled(&control); }
 
 bool WantsThemedFrame(const TControl& control) {
+  // A border that is kept out of the custom style is the system's on the screen too.
+  if (IsStyled(&control) && !HasStyledBorder(control)) return false;
   return IsField(control) && (CanDrawStyledBorder(&control) ||
                               (Is<TCustomEdit>(&control) && StyleOf(&control).GetEnabled()));
 }
