@@ -57,10 +57,17 @@ std::unique_ptr<TluBitmap> Converted(const TBitmap& bitmap) {
   return result;
 }
 
+// A form that is on its way out is no longer Visible, but its window is.
+bool IsInSight(const TControl& control) {
+  const auto* const window = dynamic_cast<const TWinControl*>(&control);
+  return control.GetVisible() ||
+         (window && !window->GetParent() && IsWindowVisible(window->PeekHandle()));
+}
+
 }  // namespace
 
 void GrabControlToBitmap(TBitmap& bitmap, int x, int y, TControl* control, const TRect& rect) {
-  if (!control || !control->GetVisible()) return;
+  if (!control || !IsInSight(*control)) return;
   const TRect part = rect.Intersected({0, 0, control->GetWidth(), control->GetHeight()});
   if (part.IsEmpty()) return;
   const TPin pin(*control);
