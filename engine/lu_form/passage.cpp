@@ -82,6 +82,10 @@ bool TFormPassage::Play() {
   const TWeak self(this);
   FPlayed = true;
   RaiseCover();
+  // The activation may still be on its way, and put the form in front once more.
+  Application().ProcessMessages();
+  if (!self) return false;
+  RaiseCover();
   if (FAnimation) FAnimation->Execute();
   return self && FAnimation && !Application().GetTerminated();
 }
