@@ -2,6 +2,11 @@
 
 #include <iterator>
 
+#include "controls/lu_controls.h"
+#include "controls/lu_image.h"
+#include "controls/lu_imagelist.h"
+#include "controls/lu_pngimage.h"
+#include "controls/lu_pngimagelist.h"
 #include "engine/lu_ani.h"
 #include "engine/lu_anidesignerform.h"
 #include "engine/lu_bitmap.h"
@@ -24,11 +29,18 @@ TUnit* const Units[] = {
     &units::lu_winapi,
     &units::lu_bitmap,
     &units::lu_utils,
-    &units::lu_effect, &units::lu_anidesignerform,
+    &units::lu_effect,
+    &units::lu_anidesignerform,
     &units::lu_grabclass,
     &units::lu_grab,
-    &units::lu_form, &units::lu_freeze,
+    &units::lu_imagelist,
+    &units::lu_form,
+    &units::lu_freeze,
     &units::lu_ani,
+    &units::lu_pngimage,
+    &units::lu_pngimagelist,
+    &units::lu_controls,
+    &units::lu_image,
     &units::lu_zlib,
     // clang-format on
 };

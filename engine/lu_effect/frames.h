@@ -35,6 +35,8 @@ struct TluPlay {
   std::any Memo;
   /// The frame, as large as the source was at the start.
   TluBitmap ResultImage;
+  /// Fired when the slot has stopped, for whatever reason. It must not raise.
+  TEvent<> OnStop;
 };
 
 /// One of the engine's slots.

@@ -125,6 +125,7 @@ void StopMultiAnimation(int index, bool drawLastFrame) {
     slot.DestImage->Draw(play->ResultImage, 0, 0);
     play->ResultImage.Draw(*slot.Canvas, slot.X, slot.Y);
   }
+  play->OnStop();
 }
 
 void DrawMultiAnimation(int index) {
@@ -152,6 +153,10 @@ bool TluTransition::IsRunning() const {
 
 void TluTransition::Stop() const {
   if (IsRunning()) StopMultiAnimation(FIndex, false);
+}
+
+void TluTransition::SetOnStop(TEvent<> handler) const {
+  if (IsRunning()) MultiAniArray.at(FIndex).Play->OnStop = std::move(handler);
 }
 
 void TluTransition::Wait() const {

@@ -58,6 +58,8 @@ class LU_API TluTransition {
 
   bool IsRunning() const;
   void Stop() const;
+  /// Has `handler`, which must not raise, called when the transition ends or is stopped.
+  void SetOnStop(TEvent<> handler) const;
   /// Handles the application's messages until the transition has ended. A quit request ends it
   /// early, and stays pending.
   void Wait() const;

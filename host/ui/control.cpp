@@ -63,6 +63,12 @@ bool TControl::IsDisplayed() const {
   return FVisible || (IsDesigning() && !FControlStyle.Contains(csNoDesignVisible));
 }
 
+bool TControl::IsOnScreen() const {
+  if (const auto* const window = dynamic_cast<const TWinControl*>(this))
+    return window->GetShowing();
+  return IsDisplayed() && FParent && FParent->GetShowing();
+}
+
 void TControl::SetEnabled(bool enabled) {
   if (std::exchange(FEnabled, enabled) != enabled) Perform(CM_ENABLEDCHANGED);
 }
@@ -92,7 +98,7 @@ void TControl::Update() {
 }
 
 void TControl::Repaint() {
-  if (!IsDisplayed() || !FParent || !FParent->GetShowing()) return;
+  if (!IsOnScreen()) return;
   if (!FControlStyle.Contains(csOpaque)) {
     Invalidate();
     Update();

@@ -95,6 +95,8 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   void Hide() { SetVisible(false); }
   /// Whether the control counts for painting and layout: it is Visible, or lies in a designer.
   bool IsDisplayed() const;
+  /// Whether the control, and all that it lies in, is shown.
+  bool IsOnScreen() const;
   bool GetEnabled() const { return FEnabled; }
   void SetEnabled(bool enabled);
 
@@ -171,6 +173,7 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   virtual void CMDialogChar(TMessage& message);
   virtual void CMEnabledChanged(TMessage& message);
   virtual void CMFontChanged(TMessage& message);
+  /// These two do nothing but fire their events.
   virtual void CMMouseEnter(TMessage& message);
   virtual void CMMouseLeave(TMessage& message);
   virtual void CMTextChanged(TMessage& message);

@@ -16,8 +16,8 @@ void TControl::WndProc(TMessage& message) {
     case CM_DIALOGCHAR: return CMDialogChar(message);
     case CM_ENABLEDCHANGED: return CMEnabledChanged(message);
     case CM_FONTCHANGED: return CMFontChanged(message);
-    case CM_MOUSEENTER: return CMMouseEnter(message);
-    case CM_MOUSELEAVE: return CMMouseLeave(message);
+    case CM_MOUSEENTER: TMouseTracker::Entered(*this); return CMMouseEnter(message);
+    case CM_MOUSELEAVE: TMouseTracker::Left(*this); return CMMouseLeave(message);
     case CM_STYLECHANGED: return Invalidate();
     case CM_TEXTCHANGED: return CMTextChanged(message);
     case CM_VISIBLECHANGED: return CMVisibleChanged(message);
@@ -53,15 +53,9 @@ void TControl::CMFontChanged(TMessage& /*message*/) {
   PassOnToChildren();
 }
 
-void TControl::CMMouseEnter(TMessage& /*message*/) {
-  TMouseTracker::Entered(*this);
-  OnMouseEnter(this);
-}
+void TControl::CMMouseEnter(TMessage& /*message*/) { OnMouseEnter(this); }
 
-void TControl::CMMouseLeave(TMessage& /*message*/) {
-  TMouseTracker::Left(*this);
-  OnMouseLeave(this);
-}
+void TControl::CMMouseLeave(TMessage& /*message*/) { OnMouseLeave(this); }
 
 void TControl::CMTextChanged(TMessage& /*message*/) {}
 

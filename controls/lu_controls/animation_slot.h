@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/lu_ani/animation.h"
+#include "host/ui/window_proc_hook.h"
+
+namespace lumora {
+
+/// What a control needs to animate its own look without waiting: a slot of the engine, reserved
+/// for as long as this object lives, and the two images that play in it.
+///
+/// A transition stops when the control is moved, resized, shown or hidden. However it ends, the
+/// control paints itself afterwards, so nothing stale stays on the screen.
+class LU_API TluAnimationSlot : public TObject {
+ public:
+  /// Paints one look into an image of the right size.
+  using TRenderLook = std::function<void(TluBitmap& image)>;
+
+  TluAnimationSlot();
+  ~TluAnimationSlot() override;
+
+  /// The reserved slot; -1 when none was free, and each transition has to borrow one.
+  int GetAniIndex() const { return FAniIndex; }
+  bool IsRunning() const { return FTransition.IsRunning(); }
+
+  /// Starts a transition over `area` of the control's canvas, in place of any that is running. The
+  /// control has its new state already, and is repainted if nothing can play, as without an
+  /// animation. Rendering runs paint handlers, so the control may be gone afterwards.
+  void Play(TControl& control, TCanvas& canvas, const TRect& area, TluAnimation* animation,
+            const TRenderLook& oldLook, const TRenderLook& newLook);
+  /// The same over the whole of a control.
+  template <class Control>
+  void Play(Control& control, TluAnimation* animation, const TRenderLook& oldLook,
+            const TRenderLook& newLook) {
+    Play(control, control.GetCanvas(), control.GetClientRect(), animation, oldLook, newLook);
+  }
+  void Stop() { FTransition.Stop(); }
+
+ private:
+  bool Render(TluBitmap& image, TSize size, const TRenderLook& look);
+  void Watch(TControl& control);
+  void Overhear(TMessage& message, const TWndMethod& next);
+
+  TluBitmap SourceImage;
+  TluBitmap DestImage;
+  int FAniIndex = -1;
+  TluTransition FTransition;
+  std::optional<TWindowProcHook> FHook;
+};
+
+}  // namespace lumora

@@ -1,0 +1,7 @@
+#include "controls/lu_pngimagelist.h"
+
+namespace lumora {
+
+constinit TUnit units::lu_pngimagelist;
+
+}  // namespace lumora
