@@ -25,3 +25,75 @@ convert \( -size 400x300 gradient:'#3B74D9-#1E293B' \
   -draw 'roundrectangle 0,52 399,299 28,28 circle 200,60 200,119' \) \
   -alpha off -compose CopyOpacity -composite -compose Over -background fuchsia -flatten \
   -alpha off -depth 8 -strip PNG24:badge.png
+
+blue="'#4F8BF0'" teal="'#3FB0A3'" amber="'#F2B54B'" coral="'#E87A6B'" steel="'#8496B0'"
+line='fill none stroke-linecap round stroke-linejoin round'
+
+# Saves the picture that the other arguments make, drawn at four times its size for smooth edges.
+reduce() {
+  convert -background none "${@:2}" -filter Box -resize 25% -depth 8 -strip "PNG32:$1.png"
+}
+
+# The icons, on a grid of 32 by 32, in colours that stand out from both white and dark slate.
+declare -A icons=(
+  [effects]="fill $amber path 'M13,6 Q15,16 25,18 Q15,20 13,30 Q11,20 1,18 Q11,16 13,6 Z'
+    fill $coral path 'M24,1 Q25,7 31,8 Q25,9 24,15 Q23,9 17,8 Q23,7 24,1 Z'
+    fill $blue circle 26,26 26,28.5"
+  [live]="fill $coral circle 16,16 16,30 fill white polygon 12.5,9.5 23,16 12.5,22.5"
+  [buttons]="fill $blue roundrectangle 1,5 31,21 5,5 fill white roundrectangle 6,11.5 15,14.5 1.5,1.5
+    fill $amber polygon 18,12 29,23 24.5,23.5 27,29 24,30.5 21.5,25 18,28"
+  [images]="fill $blue roundrectangle 2,4 30,28 4,4 fill $amber circle 22,11 22,14
+    fill white polygon 5,24 12,13 17,20 20,17 27,24"
+  [containers]="fill $amber roundrectangle 15,4 26,14 2.5,2.5
+    fill $teal roundrectangle 2,4 13,14 2.5,2.5 roundrectangle 2,9 30,28 3,3
+    fill white roundrectangle 7,14 25,17 1.5,1.5 roundrectangle 7,20 19,23 1.5,1.5"
+  [bitmaps]="fill $blue roundrectangle 3,3 15,15 3,3 fill $teal roundrectangle 17,3 29,15 3,3
+    fill $coral roundrectangle 3,17 15,29 3,3 fill $amber roundrectangle 17,17 29,29 3,3"
+  [system]="fill $steel roundrectangle 2,6 30,9 1.5,1.5 roundrectangle 2,15 30,18 1.5,1.5
+    roundrectangle 2,24 30,27 1.5,1.5 fill $blue circle 10,7.5 10,11.5
+    fill $amber circle 22,16.5 22,20.5 fill $teal circle 13,25.5 13,29.5"
+  [drawn]="fill $amber polygon 5,21 19,7 25,13 11,27 fill $steel polygon 4.4,22.5 9.5,27.6 2,30
+    fill $coral path 'M20.2,5.8 L23,3 Q24.5,1.5 26,3 L29,6 Q30.5,7.5 29,9 L26.2,11.8 Z'"
+  [layout]="fill $blue roundrectangle 2,3 30,10 2,2 fill $amber roundrectangle 2,12 10,29 2,2
+    fill $teal roundrectangle 12,12 30,29 2,2"
+  [previous]="$line stroke $blue stroke-width 3.5 path 'M19,8 L11,16 L19,24'"
+  [next]="$line stroke $blue stroke-width 3.5 path 'M13,8 L21,16 L13,24'"
+  [star]="$line fill $amber stroke $amber stroke-width 2
+    polygon 16,3.5 20,12 29,13.2 22.4,19.5 24,28.5 16,24.2 8,28.5 9.6,19.5 3,13.2 12,12"
+  [checked]="fill $teal roundrectangle 4,4 28,28 6,6
+    $line stroke white stroke-width 3 path 'M10,16.5 L14.5,21 L22,12'"
+  [unchecked]="fill $steel roundrectangle 4,4 28,28 6,6 fill white roundrectangle 6,6 26,26 4,4"
+)
+
+# icon NAME SIZE FILE
+icon() {
+  local side=$(($2 * 4))
+  reduce "$3" -size ${side}x$side xc:none \
+    -draw "translate -0.5,-0.5 scale $((side / 32)),$((side / 32)) ${icons[$1]}"
+}
+
+mkdir -p icons faces
+for name in "${!icons[@]}"; do icon "$name" 32 "icons/$name"; done
+for name in images bitmaps layout; do icon $name 128 "icons/${name}_large"; done
+
+# face NAME SIZE SHAPE TOP-BOTTOM [DRAWING]: a shape filled with a gradient, over a soft shadow.
+face() {
+  reduce "faces/$1" \( -size "$2" xc:none -fill '#0F172A50' -draw "translate 0,6 $3" -blur 0x6 \) \
+    \( -size "$2" "gradient:$4" \( -size "$2" xc:black -fill white -draw "$3" \) \
+    -alpha off -compose CopyOpacity -composite \) -compose Over -composite -draw "${5:-fill none}"
+}
+
+# faces NAME SIZE SHAPE NORMAL HOT PRESSED [DRAWING]
+faces() {
+  face "$1_normal" "$2" "$3" "$4" "${7:-}"
+  face "$1_hot" "$2" "$3" "$5" "${7:-}"
+  face "$1_pressed" "$2" "$3" "$6" "${7:-}"
+}
+
+faces wide 704x208 'roundrectangle 16,16 687,183 40,40' \
+  '#4F8BF0-#3468C8' '#45C2B3-#2A9387' '#1F7268-#2A9387'
+faces round 208x208 'circle 103.5,99.5 103.5,183' \
+  '#FFFFFF-#EEF2F7' '#FFF4D6-#FBD9A5' '#F2B54B-#FBD9A5'
+faces play 352x352 'circle 175.5,171.5 175.5,327' \
+  '#F09484-#DC6252' '#FFD983-#F0A52E' '#C9821A-#F0A52E' \
+  "$line fill white stroke white stroke-width 16 polygon 140,112 244,172 140,232"
