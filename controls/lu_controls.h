@@ -4,6 +4,7 @@
 
 #include "controls/lu_controls/animation_slot.h"
 #include "controls/lu_controls/control_support.h"
+#include "controls/lu_controls/x_button.h"
 #include "engine/unit.h"
 
 namespace lumora::units {
