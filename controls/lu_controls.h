@@ -5,6 +5,9 @@
 #include "controls/lu_controls/animation_slot.h"
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/x_button.h"
+#include "controls/lu_controls/glyph_and_text.h"
+#include "controls/lu_controls/image_copies.h"
+#include "controls/lu_controls/text_effects.h"
 #include "engine/unit.h"
 
 namespace lumora::units {
