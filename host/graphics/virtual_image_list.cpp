@@ -34,6 +34,11 @@ int TVirtualImageList::GetCount() const {
   return FImageCollection ? FImageCollection->GetCount() : 0;
 }
 
+void TVirtualImageList::Loaded() {
+  TCustomImageList::Loaded();
+  Change();
+}
+
 void TVirtualImageList::Notification(TComponent& component, TOperation operation) {
   TCustomImageList::Notification(component, operation);
   if (operation == opRemove && &component == FImageCollection) SetImageCollection(nullptr);
