@@ -10,6 +10,11 @@
 #include "controls/lu_controls/text_effects.h"
 #include "controls/lu_controls/x_button.h"
 #include "controls/lu_controls/x_label.h"
+#include "controls/lu_controls/image_sources.h"
+#include "controls/lu_controls/png_image_view.h"
+#include "controls/lu_controls/png_x_button.h"
+#include "controls/lu_controls/text_effects.h"
+#include "controls/lu_controls/x_button.h"
 #include "engine/unit.h"
 
 namespace lumora::units {
