@@ -3,6 +3,7 @@
 // The animated controls, and the routines that they draw with.
 
 #include "controls/lu_controls/animation_slot.h"
+#include "controls/lu_controls/button_label.h"
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/glyph_and_text.h"
 #include "controls/lu_controls/image_copies.h"
