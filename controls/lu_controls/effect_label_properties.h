@@ -8,9 +8,8 @@ namespace lumora {
 
 inline constexpr TRepublished LabelTextProperties =
     RepublishAll(L"AutoSize, Layout, Alignment, FocusControl, ShowAccelChar");
-inline constexpr TRepublished LabelPlaceProperties =
-    RepublishAll(L"Caption, Align, Anchors, BiDiMode, Constraints");
-inline constexpr TRepublished LabelStateProperties =
-    RepublishAll(L"Enabled, Font, ParentBiDiMode, ParentShowHint, PopupMenu, ShowHint");
+inline constexpr TRepublished LabelHostProperties = RepublishAll(
+    L"Caption, Align, Anchors, BiDiMode, Constraints, DragCursor, DragKind, DragMode, Enabled, "
+    L"Font, ParentBiDiMode, ParentShowHint, PopupMenu, ShowHint");
 
 }  // namespace lumora

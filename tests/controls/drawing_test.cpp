@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "controls/lu_controls.h"
+#include "controls/lu_pngimagelist.h"
 #include "engine/lu_bitmap.h"
 #include "tests/support/support.h"
 
@@ -161,6 +162,12 @@ TEST_F(ControlDrawing, PngGivesItsAlphaToCopyAndSilhouette) {
   MakeBlurBlank(tooSmall, png, 2);
   EXPECT_EQ(tooSmall.GetPixel(3, 2), 0xFEFF0000);
   EXPECT_EQ(std::ranges::count(tooSmall.GetPixels(), 0U), 15);
+
+  const auto list = CreateOwned<TluPngImageList>();
+  list->GetPngImages().Add()->GetPngImage().Assign(png);
+  TluBitmap listed(4, 4);
+  MakeBlurBlank3(listed, *list, 0, 2);
+  EXPECT_TRUE(std::ranges::equal(listed.GetPixels(), tooSmall.GetPixels()));
 }
 
 TEST_F(ControlDrawing, SilhouetteOfABitmapIsThickenedDiagonally) {
