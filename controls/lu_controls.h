@@ -7,15 +7,13 @@
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/glyph_and_text.h"
 #include "controls/lu_controls/image_copies.h"
+#include "controls/lu_controls/image_sources.h"
+#include "controls/lu_controls/png_image_view.h"
+#include "controls/lu_controls/png_x_button.h"
 #include "controls/lu_controls/reflect_label.h"
 #include "controls/lu_controls/text_effects.h"
 #include "controls/lu_controls/x_button.h"
 #include "controls/lu_controls/x_label.h"
-#include "controls/lu_controls/image_sources.h"
-#include "controls/lu_controls/png_image_view.h"
-#include "controls/lu_controls/png_x_button.h"
-#include "controls/lu_controls/text_effects.h"
-#include "controls/lu_controls/x_button.h"
 #include "engine/unit.h"
 
 namespace lumora::units {
