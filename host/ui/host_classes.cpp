@@ -28,12 +28,19 @@ namespace lumora::host {
 
 void RegisterHostClasses() {
   for (const auto type : {
-           &TBitBtn::Class,      &TButton::Class,     &TColorDialog::Class, &TComboBox::Class,
-           &TComboBoxEx::Class,  &TEdit::Class,       &TForm::Class,        &TGroupBox::Class,
-           &TImage::Class,       &TLabel::Class,      &TListBox::Class,     &TListView::Class,
-           &TMemo::Class,        &TOpenDialog::Class, &TPaintBox::Class,    &TPanel::Class,
-           &TSaveDialog::Class,  &TScrollBar::Class,  &TScrollBox::Class,   &TShape::Class,
-           &TSpeedButton::Class, &TTimer::Class,      &TTreeView::Class,
+           &TBitBtn::Class,      &TButton::Class,
+           &TColorDialog::Class, &TComboBox::Class,
+           &TComboBoxEx::Class,  &TEdit::Class,
+           &TForm::Class,        &TGroupBox::Class,
+           &TImage::Class,       &TLabel::Class,
+           &TListBox::Class,     &TListView::Class,
+           &TMemo::Class,        &TOpenDialog::Class,
+           &TPaintBox::Class,    &TPanel::Class,
+           &TSaveDialog::Class,  &TScrollBar::Class,
+           &TScrollBox::Class,   &TShape::Class,
+           &TSpeedButton::Class, &TTimer::Class,
+           &TTreeView::Class,    &TImageCollection::Class,
+           &TImageList::Class,   &TVirtualImageList::Class,
        }) {
     RegisterClass(type());
   }
