@@ -175,7 +175,7 @@ TValues ValuesOf(TComponent& component) {
   TValues values;
   Collect(component, {}, values);
   // Such a control takes its size anew when it is loaded.
-  if (values[L".AutoSize"] == L"1") {
+  if (values[L".AutoSize"] == L"1" || Is<TluPngXButton>(&component)) {
     for (const wchar_t* const name : {L".Left", L".Width", L".Height"}) values.erase(name);
   }
   return values;
