@@ -65,16 +65,19 @@ declare -A icons=(
   [unchecked]="fill $steel roundrectangle 4,4 28,28 6,6 fill white roundrectangle 6,6 26,26 4,4"
 )
 
-# icon NAME SIZE FILE
+# icon NAME SIZE FILE [OPTION...]
 icon() {
   local side=$(($2 * 4))
   reduce "$3" -size ${side}x$side xc:none \
-    -draw "translate -0.5,-0.5 scale $((side / 32)),$((side / 32)) ${icons[$1]}"
+    -draw "translate -0.5,-0.5 scale $((side / 32)),$((side / 32)) ${icons[$1]}" "${@:4}"
 }
 
 mkdir -p icons faces
 for name in "${!icons[@]}"; do icon "$name" 32 "icons/$name"; done
-for name in images bitmaps layout; do icon $name 128 "icons/${name}_large"; done
+# Without a margin, so that they stand close to their reflections.
+for name in images bitmaps layout; do
+  icon $name 160 "icons/${name}_large" -trim +repage -bordercolor none -border 0x8
+done
 
 # face NAME SIZE SHAPE TOP-BOTTOM [DRAWING]: a shape filled with a gradient, over a soft shadow.
 face() {
