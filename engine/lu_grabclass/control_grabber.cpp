@@ -85,7 +85,9 @@ void PaintHeader(TWinControl& listView, HDC dc) {
 
 bool HasWindows11Look(const TControl& control) { return IsWindows11() && !IsStyled(&control); }
 
-bool WantsThemedFrame(const TControl& control) {
+bool WantsThemedFrame(const TWinControl& control) {
+  // Without version 6 of the common controls, a window may ignore the system's visual style.
+  if (!IsStyled(&control) && !::GetWindowTheme(control.PeekHandle())) return false;
   // A border that is kept out of the custom style is the system's on the screen too.
   if (IsStyled(&control) && !HasStyledBorder(control)) return false;
   return IsField(control) && (CanDrawStyledBorder(&control) ||

@@ -4,6 +4,7 @@
 
 #include "host/graphics/handles.h"
 #include "host/ui/paint_session.h"
+#include "host/ui/standard/common_controls.h"
 #include "host/ui/theme.h"
 #include "host/ui/win_control.h"
 #include "host/ui/window_bounds.h"
@@ -70,6 +71,16 @@ void PrintScrollBar(HWND window, int bar, HDC dc, const TRect& area) {
   SetBrushOrgEx(dc, corner.x, corner.y, nullptr);  // The classic track is a pattern.
   Confine(dc, area);
   Send(twin.Get(), WM_PAINT, AsWParam(dc));
+}
+
+/// A system control that follows the visual style has an edit's border in place of the sunken edge.
+void PrintClientEdge(HWND window, HDC dc, RECT frame) {
+  const TRect outer = FromSystem(frame);
+  DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (!GetWindowTheme(window)) return;
+  const TSavedDC saved(dc);
+  ExcludeClipRect(dc, frame.left, frame.top, frame.right, frame.bottom);
+  TTheme(VSCLASS_EDIT).DrawBackground(dc, EP_EDITBORDER_NOSCROLL, EPSN_NORMAL, outer);
 }
 
 /// Gives a stand-in the plain track that a themed bar has in a frame.
@@ -233,7 +244,7 @@ void TWinControl::PrintNonClient(HDC dc) {
     InflateRect(&frame, -1, -1);
   }
   if ((GetWindowLongW(FHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0) {
-    DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+    PrintClientEdge(FHandle, dc, frame);
   }
   PrintScrollBars(*this, dc, GetClientRect().Moved(GetNonClientMargins().TopLeft()));
   TMessage print{WM_PRINT, AsWParam(dc), PRF_NONCLIENT};

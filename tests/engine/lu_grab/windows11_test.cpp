@@ -5,6 +5,7 @@
 
 #include "engine/lu_utils.h"
 #include "engine/lu_winapi/api_hook.h"
+#include "host/ui/standard/common_controls.h"
 #include "host/ui/window_proc_hook.h"
 #include "tests/engine/capture_form.h"
 
@@ -45,9 +46,9 @@ TEST_F(CaptureOnWindows11, ListsGetTwoOutlinesAndAnEditPrintsNoFrame) {
   EXPECT_THAT(TakeLog(), testing::IsEmpty());
   GrabToBitmap(Memo, {0, 0, 9, 9});
   EXPECT_THAT(TakeLog(), testing::ElementsAre("print"));
-  for (TControl* const list : std::initializer_list<TControl*>{ListBox, ListView, TreeView}) {
+  for (TWinControl* const list : std::initializer_list<TWinControl*>{ListBox, ListView, TreeView}) {
     const TScreenshot corner = PixelsOf(*GrabToBitmap(list, {0, 0, 2, 2}));
-    EXPECT_EQ(corner.Count(RGB(0x82, 0x87, 0x90)), CanDrawStyledBorder(list) ? 3 : 0);
+    EXPECT_EQ(corner.Count(RGB(0x82, 0x87, 0x90)), ::GetWindowTheme(list->GetHandle()) ? 3 : 0);
   }
 }
 
