@@ -93,9 +93,9 @@ faces() {
   face "$1_pressed" "$2" "$3" "$6" "${7:-}"
 }
 
-faces wide 704x208 'roundrectangle 16,16 687,183 40,40' \
+faces wide 704x208 'roundrectangle 16,24 687,187 40,40' \
   '#4F8BF0-#3468C8' '#45C2B3-#2A9387' '#1F7268-#2A9387'
-faces round 208x208 'circle 103.5,99.5 103.5,183' \
+faces round 208x208 'circle 103.5,105.5 103.5,187' \
   '#FFFFFF-#EEF2F7' '#FFF4D6-#FBD9A5' '#F2B54B-#FBD9A5'
 faces play 352x352 'circle 175.5,171.5 175.5,327' \
   '#F09484-#DC6252' '#FFD983-#F0A52E' '#C9821A-#F0A52E' \
