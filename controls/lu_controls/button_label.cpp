@@ -54,7 +54,7 @@ void TluButtonLabel::SetChecked(bool checked) {
   FChecked = checked;
   if (!FCheckedMode) return;
   const TPin pin(*this);
-  TluAnimation* const animation = IsDesigning() || IsLoading() ? nullptr : GetAnimation();
+  TluAnimation* const animation = AtRunTime(*this, GetAnimation());
   FSlot.Play(*this, animation, Look(FMouseIn, !checked), Look(FMouseIn, checked));
   if (!IsFreeing()) OnCheckChanged(this);
 }

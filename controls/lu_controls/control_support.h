@@ -10,6 +10,8 @@
 
 namespace lumora {
 
+class TluAnimation;
+
 /// Runs `paint` on `canvas`, or if `buffered` on an image of what lies behind the control, which is
 /// then copied to `canvas` in one step.
 LU_API void PaintOverParent(TControl& control, TCanvas& canvas, bool buffered,
@@ -21,6 +23,11 @@ LU_API void DrawDesignFrame(const TControl& control, TCanvas& canvas);
 /// For the MouseMove of a pressed control, which the host tells nothing of entering and leaving:
 /// sends it CM_MOUSEENTER or CM_MOUSELEAVE when the point disagrees with `hot`.
 LU_API void TrackPressedPointer(TControl& control, bool hot, int x, int y);
+
+/// The animation to play now: none while the control is being loaded or designed.
+inline TluAnimation* AtRunTime(const TControl& control, TluAnimation* animation) {
+  return control.IsLoading() || control.IsDesigning() ? nullptr : animation;
+}
 
 /// Stores a new value, and then repaints the control.
 template <class T>

@@ -18,6 +18,15 @@ inline constexpr TRepublished DragProperties = RepublishAll(L"DragCursor, DragKi
 inline constexpr TRepublished PointerEvents = RepublishAll(
     L"OnContextPopup, OnDblClick, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnMouseDown, "
     L"OnMouseMove, OnMouseUp, OnStartDock, OnStartDrag");
+/// What the two panels have before and after their StyleProperties.
+inline constexpr TRepublished PanelProperties = RepublishAll(
+    L"Color, Align, Anchors, BiDiMode, Caption, Constraints, Ctl3D, DockSite, DragCursor, "
+    L"DragKind, DragMode, Enabled, Font, ParentBiDiMode, ParentColor, ParentCtl3D, ParentFont, "
+    L"ParentShowHint, PopupMenu, ShowHint");
+inline constexpr TRepublished PanelEvents = RepublishAll(
+    L"TabOrder, TabStop, Visible, OnClick, OnContextPopup, OnDblClick, OnDragDrop, OnDockDrop, "
+    L"OnDockOver, OnDragOver, OnEndDock, OnEndDrag, OnEnter, OnExit, OnGetSiteInfo, OnMouseDown, "
+    L"OnMouseMove, OnMouseUp, OnStartDock, OnStartDrag, OnUnDock, OnMouseEnter, OnMouseLeave");
 inline constexpr TRepublished HoverEvents = RepublishAll(L"OnMouseEnter, OnMouseLeave");
 
 }  // namespace lumora

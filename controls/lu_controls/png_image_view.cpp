@@ -49,7 +49,7 @@ void TluPngImageView::SetImageIndex(int index) {
   DestroyReflection();
   AdjustBounds();
   FSlot.Play(
-      *this, IsDesigning() || IsLoading() ? nullptr : GetAnimation(),
+      *this, AtRunTime(*this, GetAnimation()),
       [&](TluBitmap& image) { PrepareImage(oldIndex, image); },
       [&](TluBitmap& image) { PrepareImage(FImageIndex, image); });
 }

@@ -73,7 +73,7 @@ void TluPngXButton::SetImageIndex(int index, TState from, TState to) {
   const int oldIndex = FImageIndex;
   if (index >= -1) FImageIndex = index;
   FSlot.Play(
-      *this, IsDesigning() || IsLoading() ? nullptr : GetAnimation(),
+      *this, AtRunTime(*this, GetAnimation()),
       [&](TluBitmap& image) { PrepareImage(oldIndex, image, from.Active, from.Down); },
       [&](TluBitmap& image) { PrepareImage(FImageIndex, image, to.Active, to.Down); });
 }

@@ -173,6 +173,11 @@ void TCustomForm::Release() {
 
 void TCustomForm::Paint() { OnPaint(this); }
 
+void MarkFormModified(const TControl& control) {
+  const TCustomForm* const form = control.IsDesigning() ? GetParentForm(control) : nullptr;
+  if (form && form->GetDesigner()) form->GetDesigner()->Modified();
+}
+
 TCustomForm* GetParentForm(const TControl& control) {
   const TControl* outermost = &control;
   while (outermost->GetParent()) outermost = outermost->GetParent();

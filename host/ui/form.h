@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/design/designer.h"
 #include "host/ui/scrolling_win_control.h"
 
 namespace lumora::host {
@@ -67,6 +68,10 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   bool GetScaled() const { return FScaled; }
   void SetScaled(bool scaled) { FScaled = scaled; }
 
+  /// The designer that the form lies in, or null.
+  IDesigner* GetDesigner() const { return FDesigner; }
+  void SetDesigner(IDesigner* designer) { FDesigner = designer; }
+
   void DefineProperties(TFiler& filer) override;
   void Loaded() override;
 
@@ -98,6 +103,7 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   void DpiChanged(const TMessage& message);
   void LimitTrackSize(MINMAXINFO& limits);
 
+  TWeak<IDesigner> FDesigner;
   TWeak<TWinControl> FActiveControl;
   TWeak<TWinControl> FEnteredControl;  // The innermost control that has been told OnEnter.
   HWND FClientHandle = nullptr;
@@ -119,5 +125,7 @@ class LU_HOST_API TForm : public TCustomForm {
 
 /// The outermost form that `control` is or lies on, or null.
 LU_HOST_API TCustomForm* GetParentForm(const TControl& control);
+/// Tells the designer of the control's form, if it is being designed, that the form has changed.
+LU_HOST_API void MarkFormModified(const TControl& control);
 
 }  // namespace lumora::host

@@ -35,6 +35,17 @@ const std::string Pointer =
 const std::string Label = " Caption Align Anchors BiDiMode Constraints" + Drag +
                           "Enabled Font ParentBiDiMode ParentShowHint PopupMenu ShowHint" + Style +
                           "Visible" + Pointer;
+const std::string Collection =
+    " *BGImageCollecitonProportional *BGImageCollecitonWidth *BGImageCollecitonHeight "
+    "*BGImageCollectionTransparent ";
+const std::string Panel =
+    " Color Align Anchors BiDiMode Caption Constraints Ctl3D DockSite" + Drag +
+    "Enabled Font ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu "
+    "ShowHint" +
+    Style +
+    "TabOrder TabStop Visible OnClick OnContextPopup OnDblClick OnDragDrop OnDockDrop OnDockOver "
+    "OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnGetSiteInfo OnMouseDown OnMouseMove OnMouseUp "
+    "OnStartDock OnStartDrag OnUnDock OnMouseEnter OnMouseLeave";
 
 const TFormat Formats[] = {
     {TluAnimationList::Class, TComponent::Class, ""},
@@ -76,6 +87,11 @@ const TFormat Formats[] = {
      "ImageNormalIndex ImageHotIndex ImageDonwIndex Animation PngImageList PngImageStorage "
      "ActiveFontColor DownFontColor Font Align Caption Anchors Constraints" +
          Drag + "Enabled PopupMenu ShowHint" + Style + "Visible" + Pointer},
+    {TluPanel::Class, TControl::Class,
+     "*BGImageCollection" + Collection +
+         "FormDrag Animation BGChangeAnimation BGDrawType BGImageList BGImageIndex "
+         "OnPrepareAnimation" +
+         Panel},
 };
 
 class THandlerForm : public TForm {
