@@ -58,10 +58,11 @@ int TStrings::Add(std::wstring_view text) {
 }
 
 int TStrings::AddObject(std::wstring_view text, TObject* object) {
+  const TWeak self(this);
   int index = -1;
   BatchUpdate(*this, [&] {
     index = Add(text);
-    PutObject(index, object);
+    if (self) PutObject(index, object);
   });
   return index;
 }
