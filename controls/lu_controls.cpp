@@ -1,7 +1,17 @@
 #include "controls/lu_controls.h"
 
-namespace lumora {
+#include "host/core/class_info.h"
 
-constinit TUnit units::lu_controls;
+namespace lumora {
+namespace {
+
+// A notebook's pages are no fields of their form, so its file can only find them by class name.
+void RegisterPages() { RegisterClass(TluPage::Class()); }
+
+void UnregisterPages() { UnregisterClass(TluPage::Class()); }
+
+}  // namespace
+
+constinit TUnit units::lu_controls(RegisterPages, UnregisterPages);
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include "controls/lu_controls/glyph_and_text.h"
 #include "controls/lu_controls/image_copies.h"
 #include "controls/lu_controls/image_sources.h"
+#include "controls/lu_controls/notebook.h"
 #include "controls/lu_controls/panel.h"
 #include "controls/lu_controls/png_image_view.h"
 #include "controls/lu_controls/png_x_button.h"

@@ -87,6 +87,13 @@ const TFormat Formats[] = {
      "ImageNormalIndex ImageHotIndex ImageDonwIndex Animation PngImageList PngImageStorage "
      "ActiveFontColor DownFontColor Font Align Caption Anchors Constraints" +
          Drag + "Enabled PopupMenu ShowHint" + Style + "Visible" + Pointer},
+    {TluNoteBook::Class, TControl::Class,
+     "*BGImageCollection Animation ForceControlUpdate BGImageList ActivePage Align Color Ctl3D "
+     "DragCursor DragMode Font Enabled PageIndex Pages ParentColor ParentCtl3D ParentFont "
+     "ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible" +
+         Style +
+         "OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnMouseDown "
+         "OnMouseMove OnMouseUp OnPageChanged OnStartDrag"},
     {TluPanel::Class, TControl::Class,
      "*BGImageCollection" + Collection +
          "FormDrag Animation BGChangeAnimation BGDrawType BGImageList BGImageIndex "
