@@ -16,7 +16,11 @@ void TControl::WndProc(TMessage& message) {
     case CM_DIALOGCHAR: return CMDialogChar(message);
     case CM_ENABLEDCHANGED: return CMEnabledChanged(message);
     case CM_FONTCHANGED: return CMFontChanged(message);
-    case CM_MOUSEENTER: TMouseTracker::Entered(*this); return CMMouseEnter(message);
+    case CM_MOUSEENTER:
+      TMouseTracker::Entered(*this);
+      CMMouseEnter(message);
+      if (FParent) FParent->Perform(CM_CHILDMOUSEENTER);
+      return;
     case CM_MOUSELEAVE: TMouseTracker::Left(*this); return CMMouseLeave(message);
     case CM_STYLECHANGED: return Invalidate();
     case CM_TEXTCHANGED: return CMTextChanged(message);

@@ -4,6 +4,9 @@
 
 namespace lumora::host {
 
+/// The mouse has entered one of the control's own children, which has had its CM_MOUSEENTER.
+inline constexpr UINT CM_CHILDMOUSEENTER = CM_BASE + 0x15;
+
 /// Knows which control the mouse is over and which has captured it, and sends CM_MOUSEENTER and
 /// CM_MOUSELEAVE. Internal to the host.
 class TMouseTracker {
