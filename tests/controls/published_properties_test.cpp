@@ -99,6 +99,13 @@ const TFormat Formats[] = {
          "FormDrag Animation BGChangeAnimation BGDrawType BGImageList BGImageIndex "
          "OnPrepareAnimation" +
          Panel},
+    {TluPngImagePanel::Class, TControl::Class,
+     "AutoSize Animation *ImageCollection *ImageCollectionProportional *VirtualImageList "
+     "ChangeImageAnimation PngImageList PngImageStorage ImageIndex OnPrepareAnimation" +
+         Panel},
+    {TluLayeredSplashForm::Class, TComponent::Class,
+     "OnShowAnimation OnHideAnimation PngImageStorage PngImageIndex *ImageCollection "
+     "*ImageCollecitonIndex *ImageCollectionProportional"},
 };
 
 class THandlerForm : public TForm {
