@@ -1,6 +1,19 @@
 #include "controls/lu_controls/animation_slot.h"
 
+#include "host/ui/win_control.h"
+
 namespace lumora {
+namespace {
+
+// Painting more would flash the final look of a transition that is still playing beside it.
+void InvalidateArea(TControl& control, const TRect& area) {
+  auto* const window = dynamic_cast<TWinControl*>(&control);
+  if (!window || !window->HandleAllocated()) return control.Invalidate();
+  const RECT rect = ToSystem(area);
+  InvalidateRect(window->GetHandle(), &rect, FALSE);
+}
+
+}  // namespace
 
 TluAnimationSlot::TluAnimationSlot() : FAniIndex(ReserveIndex()) {}
 
@@ -9,7 +22,7 @@ TluAnimationSlot::~TluAnimationSlot() {
   ReleaseReserved(FAniIndex);
 }
 
-void TluAnimationSlot::Play(TControl& control, TCanvas& canvas, const TRect& area,
+bool TluAnimationSlot::Play(TControl& control, TCanvas& canvas, const TRect& area,
                             TluAnimation* animation, const TRenderLook& oldLook,
                             const TRenderLook& newLook) {
   // The new look must not flash up before the first frame.
@@ -25,14 +38,17 @@ void TluAnimationSlot::Play(TControl& control, TCanvas& canvas, const TRect& are
     FTransition = TluTransition(StartMultiAnimation(canvas, area.Left, area.Top, &SourceImage,
                                                     &DestImage, *player, FAniIndex));
   }
-  if (!self || !IsRunning()) return control.Repaint();
-  Watch(control);
+  if (!self || !IsRunning()) {
+    control.Repaint();
+    return false;
+  }
+  FTransition.SetOnStop([weak = TWeak(&control), area] {
+    if (weak) InvalidateArea(*weak, area);
+  });
+  return true;
 }
 
 void TluAnimationSlot::Watch(TControl& control) {
-  FTransition.SetOnStop([weak = TWeak(&control)] {
-    if (weak) weak->Invalidate();
-  });
   if (!FHook) FHook.emplace(control, TWindowProcHook::THandler{this, &TluAnimationSlot::Overhear});
 }
 
