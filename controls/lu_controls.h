@@ -16,6 +16,7 @@
 #include "controls/lu_controls/png_x_button.h"
 #include "controls/lu_controls/reflect_label.h"
 #include "controls/lu_controls/text_effects.h"
+#include "controls/lu_controls/tool_bar.h"
 #include "controls/lu_controls/x_button.h"
 #include "controls/lu_controls/x_label.h"
 #include "engine/unit.h"

@@ -27,6 +27,11 @@ void TluImageSources::SetVirtualImageList(TVirtualImageList* list) {
 }
 #endif
 
+TCustomImageList* TluImageSources::GetList() const {
+  if (FVirtualImageList) return FVirtualImageList;
+  return PngImageList;
+}
+
 TComponent* TluImageSources::Find(int index) const {
   if (Serves(FVirtualImageList, index)) return FVirtualImageList;
   if (FindStoredPng(index)) return PngImageStorage;

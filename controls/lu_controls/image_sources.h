@@ -26,6 +26,10 @@ class LU_API TluImageSources {
   TWeak<TluPngImageStorage> PngImageStorage;
   TWeak<TluPngImageList> PngImageList;
 
+  /// For a control that takes all its images from one list: the virtual one, or else the PNG list.
+  TCustomImageList* GetList() const;
+  bool IsVirtual() const { return FVirtualImageList != nullptr; }
+
   /// The component that serves the index; null when none does.
   TComponent* Find(int index) const;
   /// The size of the image; 0 x 0 when the index is not served.

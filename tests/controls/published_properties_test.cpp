@@ -106,6 +106,11 @@ const TFormat Formats[] = {
     {TluLayeredSplashForm::Class, TComponent::Class,
      "OnShowAnimation OnHideAnimation PngImageStorage PngImageIndex *ImageCollection "
      "*ImageCollecitonIndex *ImageCollectionProportional"},
+    {TluToolBarEx::Class, TluPanel::Class,
+     "ArrowImages *VirtualImages *ArrowVirtualImages HintFont HintColor ShowItemHints "
+     "ItemAnimation ShowReflecton ScrollArrowColor ScrollArrowActiveColor ShowGlow "
+     "HoldSelectedItem ItemIndex AutoSize ShowHandPointCursor ItemSpacing Images Items "
+     "OnMouseEnterItem OnMouseLeaveItem OnChange"},
 };
 
 class THandlerForm : public TForm {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/api.h"
+#include "host/ui/hint_window.h"
+
+namespace lumora {
+
+/// The borderless window in which a TluToolBarEx, its owner, shows the hints of its items.
+class LU_API TluToolBarHintWindow : public THintWindow {
+  LU_CLASS
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void Paint() override;
+};
+
+}  // namespace lumora
