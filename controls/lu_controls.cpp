@@ -5,10 +5,16 @@
 namespace lumora {
 namespace {
 
-// A notebook's pages are no fields of their form, so its file can only find them by class name.
-void RegisterPages() { RegisterClass(TluPage::Class()); }
+// Pages need not be fields of their form, so its file must be able to find them by class name.
+void RegisterPages() {
+  RegisterClass(TluPage::Class());
+  RegisterClass(TluPageViewerPage::Class());
+}
 
-void UnregisterPages() { UnregisterClass(TluPage::Class()); }
+void UnregisterPages() {
+  UnregisterClass(TluPage::Class());
+  UnregisterClass(TluPageViewerPage::Class());
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "controls/lu_controls/image_sources.h"
 #include "controls/lu_controls/notebook.h"
 #include "controls/lu_controls/layered_splash_form.h"
+#include "controls/lu_controls/page_viewer.h"
 #include "controls/lu_controls/panel.h"
 #include "controls/lu_controls/png_image_panel.h"
 #include "controls/lu_controls/png_image_view.h"

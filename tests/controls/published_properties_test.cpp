@@ -111,6 +111,25 @@ const TFormat Formats[] = {
      "ItemAnimation ShowReflecton ScrollArrowColor ScrollArrowActiveColor ShowGlow "
      "HoldSelectedItem ItemIndex AutoSize ShowHandPointCursor ItemSpacing Images Items "
      "OnMouseEnterItem OnMouseLeaveItem OnChange"},
+    {TluPageViewer::Class, TControl::Class,
+     "*BGImageCollection Align Font Color Animation PageIndex Pages ActivePage BGImages "
+     "ForceControlUpdate OnChangePage Ctl3D DragCursor DragMode Enabled ParentColor ParentCtl3D "
+     "ParentFont ParentShowHint PopupMenu ShowHint" +
+         Style +
+         "TabOrder TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter "
+         "OnExit OnMouseDown OnMouseMove OnMouseUp OnStartDrag OnResize OnKeyDown OnKeyPress "
+         "OnKeyUp"},
+    {TluPageViewerPage::Class, TControl::Class,
+     Collection + "Color BGImageIndex BGDrawType Align Anchors BiDiMode Constraints DockSite" +
+         Drag +
+         "Enabled Font Padding Touch ParentBiDiMode ParentFont ParentShowHint PopupMenu ShowHint "
+         "TabOrder TabStop Visible" +
+         Style +
+         "OnAlignInsertBefore OnAlignPosition OnGesture OnMouseEnter OnMouseLeave OnClick "
+         "OnCanResize OnContextPopup OnDblClick OnDragDrop OnDockDrop OnDockOver OnDragOver "
+         "OnEndDock OnEndDrag OnEnter OnExit OnResize OnGetSiteInfo OnMouseDown OnMouseMove "
+         "OnMouseUp OnStartDock "
+         "OnStartDrag OnUnDock"},
 };
 
 class THandlerForm : public TForm {
