@@ -25,6 +25,9 @@ class LU_API TluPageViewerPage : public TluCustomBackground {
  protected:
   TluBackgroundSources GetBackgroundSources() const override;
   void BeforeDestruction() override;
+
+ private:
+  bool IsColorStored() const { return !GetParentColor(); }
 };
 
 /// Links a page to a viewer. In a designer a new item makes a page, which goes with the item.

@@ -5,13 +5,17 @@
 namespace lumora {
 
 const TClassInfo& TluPageViewerPage::Class() {
-  static const auto info = DescribeClass<TluPageViewerPage, TluCustomBackground>(
+  using Self = TluPageViewerPage;
+  static const auto info = DescribeClass<Self, TluCustomBackground>(
       L"TluPageViewerPage",
       {
           BGImageCollectionProperties,
-          RepublishAll(L"Color, BGImageIndex, BGDrawType"),
+          // Without a default: a page starts with its parent's colour, so clWindow must be stored
+          // too.
+          Property(L"Color", &Self::GetColor, &Self::SetColor).StoredIf(&Self::IsColorStored),
+          RepublishAll(L"BGImageIndex, BGDrawType"),
           // Without a default: a page starts as alClient, so alNone must be stored too.
-          Property(L"Align", &TluPageViewerPage::GetAlign, &TluPageViewerPage::SetAlign),
+          Property(L"Align", &Self::GetAlign, &Self::SetAlign),
           RepublishAll(L"Anchors, BiDiMode, Constraints, DockSite"),
           DragProperties,
           RepublishAll(L"Enabled, Font, Padding, Touch, ParentBiDiMode, ParentFont, "

@@ -106,6 +106,7 @@ TEST_F(PageViewer, IsReadBackEqualAndSwitchesToExactlyTheNewPage) {
   Create<TluAnimationList>(Form.Get())->SetName(L"List");
   AddViewer();
   Viewer->SetName(L"Viewer");
+  Page(1).SetColor(clWindow);
   for (int i = 0; i < 3; ++i) {
     Add<TButton>(Bounds(10 * i, 5, 80, 25), &Page(i))->SetText(L"Button");
     Add<TEdit>(Bounds(10 * i, 40, 80, 21), &Page(i))->SetText(L"Edit");
@@ -118,6 +119,7 @@ TEST_F(PageViewer, IsReadBackEqualAndSwitchesToExactlyTheNewPage) {
   const auto& form = static_cast<TViewerForm&>(*Form);
   Viewer = form.Viewer;
   EXPECT_EQ(Describe(), "12*3");
+  EXPECT_EQ(Page(1).GetColor(), clWindow) << "Not the parent's colour";
 
   // The focus stays off the pages, where a caret would blink.
   auto* const outside = Add<TButton>({300, 10, 380, 35});
