@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "examples/gallery/main_form.h"
+#include "examples/gallery/splash_form.h"
 #include "host/ui/application.h"
 #include "packages/package.h"
 
@@ -19,8 +20,16 @@ int Run(std::span<wchar_t* const> arguments) {
   if (!touring && !arguments.empty()) throw Exception(L"Usage: gallery [--tour FOLDER]");
 
   TMainForm* const form = Application().CreateForm<TMainForm>();
+  TSplashForm* const splash = Application().CreateForm<TSplashForm>();
   std::optional<TTour> tour;
-  if (touring) tour.emplace(*form, arguments[1], [form](TTour& played) { form->Tour(played); });
+  if (touring) {
+    splash->WaitForClick();
+    tour.emplace(*form, arguments[1], [=](TTour& played) {
+      splash->Tour(played);
+      form->Tour(played);
+    });
+  }
+  splash->ShowModal();
   return Application().Run();
 }
 

@@ -1,59 +1,88 @@
 #include "examples/gallery/main_form.h"
 
+#include "examples/gallery/art.h"
 #include "host/core/class_info.h"
 
 namespace gallery {
 
+using namespace lumora;
+
 const TClassInfo& TMainForm::Class() {
-  static const auto info = DescribeClass<TMainForm, TForm>(
+  using Self = TMainForm;
+  static const auto info = DescribeClass<Self, TForm>(
       L"TMainForm", {
-                        Field(L"Navigation", &TMainForm::FNavigation),
-                        Field(L"PageArea", &TMainForm::FPageArea),
-                        Field(L"Title", &TMainForm::FTitle),
-                        Field(L"Summary", &TMainForm::FSummary),
-                        Method(L"FormCreate", &TMainForm::FormCreate),
+                        Field(L"Header", &Self::FHeader),
+                        Field(L"Navigation", &Self::FNavigation),
+                        Field(L"Title", &Self::FTitle),
+                        Field(L"Summary", &Self::FSummary),
+                        Field(L"Book", &Self::FBook),
+                        Field(L"Icons", &Self::FIcons),
+                        Field(L"Animations", &Self::FAnimations),
+                        Field(L"PageChange", &Self::FPageChange),
+                        Method(L"FormCreate", &Self::FormCreate),
+                        Method(L"NavigationChange", &Self::NavigationChange),
                     });
   return info;
 }
 
 void TMainForm::FormCreate(TObject* /*sender*/) {
+  FBook->GetPages().Clear();
   for (const TClassInfo* const type : PageClasses()) AddPage(*type);
-  NavigationClick(FEntries.front().Button);
+  FNavigation->SetItemIndex(0);
 }
 
 void TMainForm::AddPage(const TClassInfo& type) {
   auto& page = dynamic_cast<TPage&>(*CreateComponent(type, this));
-  page.Hide();
+  const int index = FBook->GetPages().Add(page.Title);
   page.SetAlign(alClient);
-  page.SetParent(FPageArea);
+  page.SetParent(&FBook->GetPage(index));
+  FPages.emplace_back(&page);
 
-  auto& button = *Create<TNavigationButton>(this);
-  button.SetCaption(page.Title);
-  button.SetTop(FNavigation->GetHeight());  // Below the others.
-  button.SetAlign(alTop);
-  button.SetParent(FNavigation);
-  button.OnClick = {this, &TMainForm::NavigationClick};
-  FEntries.push_back({&button, &page});
+  AddArt(*FIcons, {page.Icon});
+  TluToolBarExItem& item = *FNavigation->GetItems().Add();
+  item.SetImageIndex(index);
+  item.SetHint(page.Title);
+  item.SetGlowColor(clWhite);
 }
 
-void TMainForm::NavigationClick(TObject* sender) {
-  for (const auto& [button, page] : FEntries) {
-    const bool chosen = button.Get() == sender;
-    button->SetSelected(chosen);
-    page->SetVisible(chosen);
-    if (!chosen) continue;
-    FTitle->SetCaption(page->Title);
-    FSummary->SetCaption(page->Summary);
-  }
+void TMainForm::NavigationChange(TObject* /*sender*/) {
+  const int index = FNavigation->GetItemIndex();
+  FTitle->SetCaption(FPages.at(index)->Title);
+  FSummary->SetCaption(FPages.at(index)->Summary);
+  FBook->SetPageIndex(index);
 }
 
 void TMainForm::Tour(TTour& tour) {
   TTour::Expect([this] { return GetShowing() && GetForegroundWindow() == PeekHandle(); });
-  for (const TEntry& entry : FEntries) {
-    TTour::Click(*entry.Button);
-    TTour::Expect([&] { return entry.Page->GetShowing(); });
-    entry.Page->Tour(tour);
+  TourNavigation(tour);
+  for (int index = 0; const TWeak<TPage>& page : FPages) {
+    test::Click(ItemOnScreen(index++));
+    TTour::Expect([&] { return page->GetShowing() && !FPageChange->IsControlFrozen(); });
+    LeaveNavigation();
+    page->Tour(tour);
   }
+}
+
+void TMainForm::TourNavigation(TTour& tour) {
+  constexpr int Visited = 3;
+  test::MoveMouse(ItemOnScreen(Visited));
+  TTour::Expect([this] { return FNavigation->MouseInItem == Visited; });
+  TTour::ExpectTransitionsEnded();
+  tour.Screenshot(L"navigation-hint");
+  tour.ScreenshotMidway(L"navigation-switching", *FPageChange,
+                        [this] { test::Click(ItemOnScreen(Visited)); });
+}
+
+TPoint TMainForm::ItemOnScreen(int index) const {
+  const TRect rect = FNavigation->GetItems().GetItem(index).ItemRect;
+  return FNavigation->ClientToScreen({(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2});
+}
+
+// So that a page's leg does not take the tool bar's transitions for its own.
+void TMainForm::LeaveNavigation() {
+  TTour::Hover(*FTitle);
+  TTour::Expect([this] { return FNavigation->MouseInItem == -1; });
+  TTour::ExpectTransitionsEnded();
 }
 
 }  // namespace gallery

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "examples/gallery/navigation_button.h"
+#include "controls/lu_controls.h"
 #include "examples/gallery/page.h"
 #include "host/ui/standard/label.h"
 
 namespace gallery {
 
-/// The gallery's window: a navigation column, and the chosen page under its title.
+/// The gallery's window: a tool bar that chooses a page of a notebook, and that page's title.
 class TMainForm : public TForm {
   LU_CLASS
  public:
@@ -16,20 +16,22 @@ class TMainForm : public TForm {
   void Tour(TTour& tour);
 
  private:
-  struct TEntry {
-    TWeak<TNavigationButton> Button;
-    TWeak<TPage> Page;
-  };
-
   void FormCreate(TObject* sender);
+  void NavigationChange(TObject* sender);
   void AddPage(const TClassInfo& type);
-  void NavigationClick(TObject* sender);
+  void TourNavigation(TTour& tour);
+  TPoint ItemOnScreen(int index) const;
+  void LeaveNavigation();
 
-  TWeak<TPanel> FNavigation;
-  TWeak<TPanel> FPageArea;
+  TWeak<lumora::TluPanel> FHeader;
+  TWeak<lumora::TluToolBarEx> FNavigation;
   TWeak<TLabel> FTitle;
   TWeak<TLabel> FSummary;
-  std::vector<TEntry> FEntries;
+  TWeak<lumora::TluNoteBook> FBook;
+  TWeak<lumora::TluPngImageList> FIcons;
+  TWeak<lumora::TluAnimationList> FAnimations;
+  TWeak<lumora::TluAnimation> FPageChange;
+  std::vector<TWeak<TPage>> FPages;
 };
 
 }  // namespace gallery

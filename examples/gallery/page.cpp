@@ -8,7 +8,8 @@ namespace gallery {
 
 const TClassInfo& TPage::Class() {
   static const auto info = DescribeClass<TPage, TPanel>(
-      L"TPage", {Property(L"Title", &TPage::Title), Property(L"Summary", &TPage::Summary)});
+      L"TPage", {Property(L"Title", &TPage::Title), Property(L"Summary", &TPage::Summary),
+                 Property(L"Icon", &TPage::Icon)});
   return info;
 }
 

@@ -17,6 +17,8 @@ class TPage : public TPanel {
   std::wstring Title;
   /// A sentence that says what the page shows.
   std::wstring Summary;
+  /// The name under which gallery.rc lists the page's picture for the tool bar.
+  std::wstring Icon;
 
   TPage();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "host/graphics/bitmap.h"
 
 namespace gallery {
 namespace {
@@ -77,5 +78,14 @@ void Paint(TluBitmap& image, TluColor (*colorAt)(TPlace)) {
 void PaintDunes(TluBitmap& image) { Paint(image, Dunes); }
 
 void PaintAurora(TluBitmap& image) { Paint(image, Aurora); }
+
+void AddScenery(TluImageList& list, const TControl& view, void (*paint)(TluBitmap&)) {
+  TluBitmap scenery;
+  scenery.SetSize(view.GetWidth(), view.GetHeight());
+  paint(scenery);
+  TBitmap& photo = list.GetImages().Add()->GetPicture().GetBitmap();
+  photo.SetSize(scenery.GetWidth(), scenery.GetHeight());
+  scenery.Draw(photo.GetCanvas(), 0, 0);
+}
 
 }  // namespace gallery

@@ -97,10 +97,35 @@ void TTour::ExpectTransitionsEnded(std::source_location caller) {
 
 void TTour::Screenshot(std::wstring_view name) {
   if (!FForm) throw EInvalidOperation(L"The form is gone");
+  Screenshot(name, *FForm);
+}
+
+void TTour::Screenshot(std::wstring_view name, TCustomForm& form) {
   ++FScreenshots;
   const std::wstring number = (FScreenshots < 10 ? L"0" : L"") + std::to_wstring(FScreenshots);
-  robot::CaptureClient(FForm->GetHandle())
+  robot::CaptureClient(form.GetHandle())
       .Save(FFolder / (number + L'-' + std::wstring(name) + L".bmp"));
+}
+
+void TTour::ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
+                             const std::function<void()>& start) {
+  constexpr int HourMs = 3'600'000;
+  const int time = animation.GetTime();
+  animation.SetTime(HourMs);
+  start();
+
+  auto& slots = lumora::MultiAniArray;
+  const auto plays = [&](const lumora::TluMultiAniRec& slot) {
+    return slot.Animating && slot.Animation == &animation;
+  };
+  Expect([&] { return std::ranges::any_of(slots, plays); });
+  lumora::TluMultiAniRec& slot = *std::ranges::find_if(slots, plays);
+  slot.CurTime = HourMs / 2;
+  Expect([&] { return slot.CurTime > HourMs / 2; });  // The next frame has been drawn.
+  Screenshot(name);
+
+  animation.SetTime(time);
+  Expect([&] { return !animation.IsControlFrozen(); });
 }
 
 }  // namespace gallery

@@ -5,6 +5,7 @@
 #include <source_location>
 #include <string>
 
+#include "engine/lu_ani.h"
 #include "examples/gallery/common.h"
 #include "host/core/handle.h"
 #include "host/ui/form.h"
@@ -41,6 +42,12 @@ class TTour : TImmovable {
   static void ExpectTransitionsEnded(std::source_location caller = std::source_location::current());
   /// Saves what the screen shows of the form at this moment, under the next number and `name`.
   void Screenshot(std::wstring_view name);
+  /// The same for the place of another form.
+  void Screenshot(std::wstring_view name, TCustomForm& form);
+  /// Runs `start`, which sets `animation` off, and holds that half way for a screenshot, however
+  /// slow the machine is. Returns when the animation has removed its cover.
+  void ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
+                        const std::function<void()>& start);
 
  private:
   struct TDeleteFiber {

@@ -100,3 +100,27 @@ faces round 208x208 'circle 103.5,105.5 103.5,187' \
 faces play 352x352 'circle 175.5,171.5 175.5,327' \
   '#F09484-#DC6252' '#FFD983-#F0A52E' '#C9821A-#F0A52E' \
   "$line fill white stroke white stroke-width 16 polygon 140,112 244,172 140,232"
+
+# The splash: the lake at dusk on a card whose wide shadow fades into whatever lies behind it.
+card='roundrectangle 192,160 2271,1359 72,72'
+reduce splash \( -size 616x412 xc:none -fill '#00000090' \
+  -draw 'roundrectangle 48,52 567,351 18,18' -blur 0x18 -scale 400% \) \
+  \( -size 2464x960 gradient:'#3B74D9-#FBD9A5' -background '#1E293B' -extent 2464x1648 \
+  -fill '#FFF4D6' -draw 'circle 1640,600 1640,770' \
+  -fill '#7F8FC0' -draw 'polygon 0,960 0,760 520,500 900,780 1180,620 1560,860 2000,640 2464,860 2464,960' \
+  -fill '#46568A' -draw 'polygon 0,960 0,900 440,740 840,900 1120,800 1560,950 2120,800 2464,920 2464,960' \
+  -fill '#1E293B' -draw 'rectangle 0,950 2464,1648' \
+  -font Liberation-Sans-Bold -pointsize 168 -fill white -annotate +320+1170 Lumora \
+  -font Liberation-Sans -pointsize 60 -fill '#94A3B8' -annotate +328+1270 'Component gallery' \
+  \( -size 2464x1648 xc:black -fill white -draw "$card" \) \
+  -alpha off -compose CopyOpacity -composite \) -compose Over -composite
+
+# A tile whose dot shows which way it has been stretched.
+reduce pattern -size 248x240 xc:'#DCE7FA' -fill '#A9C4F5' -draw 'circle 123.5,119.5 123.5,195' \
+  -fill white -draw 'circle 123.5,119.5 123.5,150'
+
+ticket='M112,64 H831 Q879,64 879,112 V760 A44,44 0 0 0 879,848 V1063 Q879,1111 831,1111 H112
+  Q64,1111 64,1063 V848 A44,44 0 0 0 64,760 V112 Q64,64 112,64 Z'
+perforation="fill none stroke '#FFFFFF90' stroke-width 6 stroke-dasharray 20 16 line 140,804 804,804"
+face ticket_standard 944x1184 "path '$ticket'" '#4F8BF0-#2B4FA0' "$perforation"
+face ticket_first 944x1184 "path '$ticket'" '#E0902A-#C9503F' "$perforation"

@@ -4,7 +4,6 @@
 #include "examples/gallery/scenery.h"
 #include "host/core/class_info.h"
 #include "host/core/text.h"
-#include "host/graphics/bitmap.h"
 
 namespace gallery {
 
@@ -47,8 +46,8 @@ const TClassInfo& TImagesPage::Class() {
 
 void TImagesPage::Loaded() {
   LoadArt(FPhotos->GetImages().Add()->GetPicture(), L"Lake");
-  AddPhoto(PaintDunes);
-  AddPhoto(PaintAurora);
+  AddScenery(*FPhotos, *FPhoto, PaintDunes);
+  AddScenery(*FPhotos, *FPhoto, PaintAurora);
   AddArt(*FIcons, {L"EffectsIcon", L"LiveIcon", L"ButtonsIcon", L"ImagesIcon", L"ContainersIcon",
                    L"BitmapsIcon", L"SystemIcon", L"DrawnIcon", L"LayoutIcon"});
   AddArt(*FArrows, {L"PreviousIcon", L"NextIcon"});
@@ -61,15 +60,6 @@ void TImagesPage::Loaded() {
 void TImagesPage::PreviousClick(TObject* /*sender*/) { Browse(-1); }
 
 void TImagesPage::NextClick(TObject* /*sender*/) { Browse(1); }
-
-void TImagesPage::AddPhoto(void (*paint)(TluBitmap&)) {
-  TluBitmap scenery;
-  scenery.SetSize(FPhoto->GetWidth(), FPhoto->GetHeight());
-  paint(scenery);
-  TBitmap& photo = FPhotos->GetImages().Add()->GetPicture().GetBitmap();
-  photo.SetSize(scenery.GetWidth(), scenery.GetHeight());
-  scenery.Draw(photo.GetCanvas(), 0, 0);
-}
 
 void TImagesPage::Browse(int steps) {
   FSteps += steps;

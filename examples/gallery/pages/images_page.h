@@ -22,7 +22,6 @@ class TImagesPage : public TPage {
  private:
   void PreviousClick(TObject* sender);
   void NextClick(TObject* sender);
-  void AddPhoto(void (*paint)(lumora::TluBitmap&));
   void Browse(int steps);
 
   TWeak<lumora::TluImage> FPhoto;
