@@ -7,6 +7,10 @@
 #include "controls/lu_imagelist.h"
 #include "controls/lu_pngimage.h"
 #include "controls/lu_pngimagelist.h"
+#include "design/lu_NBPagesEditor.h"
+#include "design/lu_PngImageEditor.h"
+#include "design/lu_anilistdesigner.h"
+#include "design/lu_reg.h"
 #include "engine/lu_ani.h"
 #include "engine/lu_anidesignerform.h"
 #include "engine/lu_bitmap.h"
@@ -37,11 +41,15 @@ TUnit* const Units[] = {
     &units::lu_form,
     &units::lu_freeze,
     &units::lu_ani,
+    &units::lu_anilistdesigner,
     &units::lu_pngimage,
     &units::lu_pngimagelist,
     &units::lu_controls,
     &units::lu_image,
+    &units::lu_NBPagesEditor,
+    &units::lu_PngImageEditor,
     &units::lu_zlib,
+    &units::lu_reg,
     // clang-format on
 };
 

@@ -6,6 +6,7 @@
 #include "host/core/class_info.h"
 #include "host/core/filer.h"
 #include "host/core/form_reader.h"
+#include "host/core/module.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
 
@@ -91,10 +92,7 @@ void TCustomForm::AfterConstruction() {
 }
 
 void TCustomForm::ReadResource() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&ClassType()), &module);
+  const HMODULE module = ModuleOf(&ClassType());
   const std::wstring name(ClassName());
   if (FindResourceW(module, name.c_str(), RT_RCDATA)) ReadComponentResource(*this, module, name);
 }
