@@ -109,9 +109,10 @@ void TTour::Screenshot(std::wstring_view name, TCustomForm& form) {
 
 void TTour::ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
                              const std::function<void()>& start) {
-  constexpr int HourMs = 3'600'000;
+  constexpr int LongestTime = 9000;
+  constexpr int Midway = LongestTime / 2;
   const int time = animation.GetTime();
-  animation.SetTime(HourMs);
+  animation.SetTime(LongestTime);
   start();
 
   auto& slots = lumora::MultiAniArray;
@@ -120,8 +121,9 @@ void TTour::ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& anima
   };
   Expect([&] { return std::ranges::any_of(slots, plays); });
   lumora::TluMultiAniRec& slot = *std::ranges::find_if(slots, plays);
-  slot.CurTime = HourMs / 2;
-  Expect([&] { return slot.CurTime > HourMs / 2; });  // The next frame has been drawn.
+  slot.CurTime = Midway;
+  // A few frames more, for the screen to catch up.
+  Expect([&] { return plays(slot) && slot.CurTime > Midway + 100; });
   Screenshot(name);
 
   animation.SetTime(time);

@@ -44,8 +44,8 @@ class TTour : TImmovable {
   void Screenshot(std::wstring_view name);
   /// The same for the place of another form.
   void Screenshot(std::wstring_view name, TCustomForm& form);
-  /// Runs `start`, which sets `animation` off, and holds that half way for a screenshot, however
-  /// slow the machine is. Returns when the animation has removed its cover.
+  /// Runs `start`, which sets `animation` off, and slows that down for a screenshot half way.
+  /// Returns when the animation has removed its cover.
   void ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
                         const std::function<void()>& start);
 
