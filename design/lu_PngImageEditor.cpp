@@ -93,7 +93,7 @@ void ExecutePngEditor(TluPngImage& editImage) {
   luPNGEditorForm = form.Get();
   form->SetPosition(poScreenCenter);
   form->FPngImage->Assign(editImage);
-  if (form->ShowModal() == mrOk && target) target->Assign(*form->FPngImage);
+  if (form->ShowModal() == mrOk && form && target) target->Assign(*form->FPngImage);
 }
 
 }  // namespace lumora
