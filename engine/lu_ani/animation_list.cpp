@@ -10,6 +10,7 @@ const TClassInfo& TluAnimationList::Class() {
 }
 
 void TluAnimationList::Insert(TluAnimation& item) {
+  const TPin pin(item);
   if (item.FParent) item.FParent->Remove(item);
   if (item.IsFreeing()) return;
   FAnimationList.Add(&item);
@@ -17,7 +18,9 @@ void TluAnimationList::Insert(TluAnimation& item) {
 }
 
 void TluAnimationList::Remove(TluAnimation& item) {
-  if (FAnimationList.Remove(&item) >= 0) item.FParent = nullptr;
+  if (FAnimationList.Remove(&item) < 0) return;
+  item.FParent = nullptr;
+  if (!item.IsFreeing()) item.OnInternalChange(&item);
 }
 
 void TluAnimationList::GetChildren(const TGetChildProc& proc, TComponent& root) {
