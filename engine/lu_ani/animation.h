@@ -23,7 +23,7 @@ class LU_API TluAnimation : public TluAnimationRec {
   /// Fired before and after each play; OnFinish also when another one has taken over.
   TNotifyEvent OnStart;
   TNotifyEvent OnFinish;
-  /// Fired when the animation has been renamed; it is for designers.
+  /// Fired when the animation has been renamed or taken out of its list; it is for designers.
   TNotifyEvent OnInternalChange;
 
   /// Covers `rect` of the control, in its window coordinates, with its present look, or with
