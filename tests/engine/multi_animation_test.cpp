@@ -219,10 +219,9 @@ TEST_F(Engine, ApplicationsRegisterEffectsOfEachKind) {
   };
   RegisterProc(L"First - cell", pkSlide, showFirstCell);
   RegisterProc(L"Red", pkManual, paintRed);
-  const std::pair<const wchar_t*, TluColor> cases[] = {
-      {L"[ fade ] - SCRIPT", Dest->GetPixel(5, 5)},
-      {L"first - cell", Dest->GetPixel(0, 0)},
-      {L"[ MANUAL ] - Red", luRed}};
+  const std::pair<const wchar_t*, TluColor> cases[] = {{L"[ fade ] - SCRIPT", Dest->GetPixel(5, 5)},
+                                                       {L"first - cell", Dest->GetPixel(0, 0)},
+                                                       {L"[ MANUAL ] - Red", luRed}};
   for (const auto& [effect, expected] : cases) {
     Animation->SetEffect(effect);
     PlayOut(Start());
