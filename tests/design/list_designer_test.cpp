@@ -72,11 +72,8 @@ TEST_F(ListDesigner, InsertsRenamesAndDeletesForTheFormFile) {
   PumpUntil([this] { return !Window; });
   EXPECT_EQ(Designer.Modifications, 1);
 
-  const std::array classes{&TluAnimationList::Class(), &TluAnimation::Class()};
-  for (const TClassInfo* const type : classes) RegisterClass(*type);
-  const TScopeGuard unregister([&] {
-    for (const TClassInfo* const type : classes) UnregisterClass(*type);
-  });
+  RegisterClass(TluAnimationList::Class());
+  const TScopeGuard unregister([] { UnregisterClass(TluAnimationList::Class()); });
   const auto copy = CreateOwned<TForm>();
   ReadComponent(*copy, WriteComponent(*Form));
   const auto& read = dynamic_cast<TluAnimationList&>(*copy->FindComponent(L"List"));
