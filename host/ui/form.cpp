@@ -177,8 +177,13 @@ void MarkFormModified(const TControl& control) {
 }
 
 TCustomForm* GetParentForm(const TControl& control) {
+  // A form in a designer stands for a top-level one, whatever the designer shows it in.
+  const auto isDesigned = [](const TControl* candidate) {
+    const auto* const form = dynamic_cast<const TCustomForm*>(candidate);
+    return form && form->GetDesigner();
+  };
   const TControl* outermost = &control;
-  while (outermost->GetParent()) outermost = outermost->GetParent();
+  while (outermost->GetParent() && !isDesigned(outermost)) outermost = outermost->GetParent();
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(outermost));  // NOLINT
 }
 
