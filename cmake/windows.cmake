@@ -4,7 +4,7 @@ enable_language(RC)
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
 
 # The compiler's run-time DLLs go beside ours, so that bin/ runs as it is on Windows.
-block()
+block(PROPAGATE LUMORA_RUNTIME_DLLS)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(unwinder libgcc_s_seh-1.dll)
   else()
@@ -12,6 +12,7 @@ block()
   endif()
   foreach(dll ${unwinder} libstdc++-6.dll libwinpthread-1.dll zlib1.dll)
     set(copy ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll})
+    list(APPEND LUMORA_RUNTIME_DLLS ${copy})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE original OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(${original} IS_NEWER_THAN ${copy})
