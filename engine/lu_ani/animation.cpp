@@ -90,8 +90,11 @@ void TluAnimation::Wait(const TPlay& play) {
 TComponent* TluAnimation::GetParentComponent() const { return FParent; }
 
 void TluAnimation::SetParentComponent(TComponent* parent) {
-  if (FParent) FParent->Remove(*this);
-  if (auto* const list = dynamic_cast<TluAnimationList*>(parent)) list->Insert(*this);
+  if (auto* const list = dynamic_cast<TluAnimationList*>(parent)) {
+    list->Insert(*this);
+  } else if (FParent) {
+    FParent->Remove(*this);
+  }
 }
 
 void TluAnimation::SetName(std::wstring_view name) {

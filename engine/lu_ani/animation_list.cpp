@@ -10,9 +10,11 @@ const TClassInfo& TluAnimationList::Class() {
 }
 
 void TluAnimationList::Insert(TluAnimation& item) {
+  const TPin self(*this);
   const TPin pin(item);
   if (item.FParent) item.FParent->Remove(item);
-  if (item.IsFreeing()) return;
+  // A handler of the removal may have freed either, or found the animation another list.
+  if (IsFreeing() || item.IsFreeing() || item.FParent) return;
   FAnimationList.Add(&item);
   item.FParent = this;
 }

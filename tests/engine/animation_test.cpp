@@ -217,5 +217,13 @@ TEST_F(LiveTransition, AListStoresItsAnimationsInsideItself) {
   EXPECT_EQ(list.GetItem(0).GetName(), L"Second");
 }
 
+TEST_F(LiveTransition, AnAnimationMayBeFreedOnItsWayToAnotherList) {
+  const TOwned other = CreateOwned<TluAnimationList>();
+  TluAnimation* const moved = AddAnimation();
+  moved->OnInternalChange = [&](TObject*) { moved->Free(); };
+  moved->SetParentComponent(other.Get());
+  EXPECT_EQ(other->GetCount(), 0);
+}
+
 }  // namespace
 }  // namespace lumora::test
