@@ -40,6 +40,10 @@ void TluAnimationForm::EndPassage(const TFormPassage* passage) {
 
 void TluAnimationForm::PrepareShowAnimation() {
   if (FShowAnimationComplete) return;
+  // A minimized form has nothing to animate, but needs its shape for when it is restored.
+  if (FShowAnimation && !IsDestroying() && IsIconic(GetForm()->PeekHandle())) {
+    return PrepareRegion();
+  }
   const TWeak passage = BeginPassage(FShowAnimation);
   if (!passage) return;
   bool covered = false;

@@ -227,6 +227,18 @@ TEST_F(AnimationForm, ExecOnceAnimatesOnlyTheFirstShowAndHideAfterLoading) {
   }
 }
 
+TEST_F(AnimationForm, AFormShownMinimizedStillGetsItsShape) {
+  SetMask();
+  Subject->SetWindowState(wsMinimized);
+  SetVisible(true);
+  Subject->SetWindowState(wsNormal);
+  Pump();
+  const TRegionHandle shape(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_EQ(GetWindowRgn(Subject->PeekHandle(), shape.Get()), COMPLEXREGION);
+  EXPECT_FALSE(PtInRegion(shape.Get(), 29, 19));
+  EXPECT_TRUE(PtInRegion(shape.Get(), Place.Width() - 1, Place.Height() - 1));
+}
+
 TEST_F(AnimationForm, SizesOnlyAFormToItsMask) {
   Subject->SetBounds(0, 0, 300, 300);
   SetMask();
