@@ -1,5 +1,7 @@
 #include "controls/lu_controls/png_x_button.h"
 
+#include <algorithm>
+
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/host_properties.h"
 #include "engine/lu_utils/parent_image.h"
@@ -161,7 +163,12 @@ void TluPngXButton::CMMouseEnter(TMessage& message) {
 }
 
 void TluPngXButton::CMMouseLeave(TMessage& message) {
-  if (IsDesigning() || !std::exchange(FMouseIn, false) || !GetEnabled()) return;
+  if (IsDesigning() || !std::exchange(FMouseIn, false)) return;
+  if (!GetEnabled()) {
+    // A hover still ends, or it would be there when the button is enabled again.
+    FImageIndex = std::max(FImageNormalIndex, -1);
+    return Invalidate();
+  }
   SetImageIndex(FImageNormalIndex, {true, FDown}, {false, FDown});
   if (!IsFreeing()) TGraphicControl::CMMouseLeave(message);
 }

@@ -161,7 +161,10 @@ TEST_F(PngControls, ButtonFollowsTheMouseAndFiresEachEventOnce) {
     expect(Red, {"leave"});
   }
 
+  MoveMouse(inside);
+  expect(Green, {"enter"});
   button->SetEnabled(false);
+  MoveMouse(outside);
   Click(inside);
   button->Perform(CM_MOUSEENTER);
   EXPECT_NEAR(GetRValue(ColorAt(button)), 128, 1);
