@@ -8,6 +8,10 @@ namespace lumora {
 /// The borderless window in which a TluToolBarEx, its owner, shows the hints of its items.
 class LU_API TluToolBarHintWindow : public THintWindow {
   LU_CLASS
+ public:
+  /// Keeps it out of form files.
+  bool HasParent() const override { return true; }
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void Paint() override;

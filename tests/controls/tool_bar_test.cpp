@@ -4,6 +4,7 @@
 
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
+#include "host/core/form_writer.h"
 #include "tests/controls/button_fixture.h"
 
 namespace lumora::test {
@@ -324,6 +325,10 @@ TEST_F(ToolBar, AnyEventMayDeleteTheItemsOrFreeTheBar) {
     EXPECT_EQ(Bar->MouseInItem, -1);
     EXPECT_FALSE(Hint().GetVisible());
   }
+}
+
+TEST_F(ToolBar, DoesNotStoreItsHintWindow) {
+  EXPECT_THAT(WriteComponent(*Bar), testing::Not(testing::HasSubstr("HintWindow")));
 }
 
 TEST_F(ToolBar, KeepsALoadedSelectionWithoutEvents) {
