@@ -49,6 +49,7 @@ void TluAnimationDesignerForm::AfterConstruction() {
   Add<TLabel>(*this, {8, 8}, {49, 13}, L"Animation:");
   FAniCombo = AddCombo(*this, {8, 26}, {375, 21}, {this, &Self::DoAniComboChange});
   FAniCombo->SetDropDownCount(14);
+  FAniCombo->SetItemHeight(13);
   CreatePreviewBox();
   CreateSettingBox();
   CreateBitmapControls();
