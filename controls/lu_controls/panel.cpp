@@ -67,8 +67,11 @@ void TluPanel::CMMouseLeave(TMessage& message) {
 
 void TluPanel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   // The handler may pump the release, which must find the drag begun.
-  if (FFormDrag) FDragPoint = TScreen::GetCursorPos();
+  const bool begun = FFormDrag;
+  if (begun) FDragPoint = TScreen::GetCursorPos();
   TluCustomBackground::MouseDown(button, shift, x, y);
+  // It may also have switched FormDrag on.
+  if (!begun && FFormDrag) FDragPoint = TScreen::GetCursorPos();
 }
 
 void TluPanel::MouseMove(TShiftState shift, int x, int y) {

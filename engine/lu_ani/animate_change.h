@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/lu_ani/animation.h"
 
@@ -11,7 +12,9 @@ namespace lumora {
 ///
 /// Returns when the transition has ended, and says whether the control is still there; `change`
 /// is not run if it has gone before. The cover is removed whatever is raised.
+/// `forceControlUpdate`, if given, replaces the animation's own ForceControlUpdate.
 LU_API bool AnimateChange(TControl& control, TluAnimation* animation,
-                          const std::function<void()>& change, bool forceControlUpdate = false);
+                          const std::function<void()>& change,
+                          std::optional<bool> forceControlUpdate = {});
 
 }  // namespace lumora

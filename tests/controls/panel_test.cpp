@@ -82,7 +82,11 @@ TEST_F(Panel, ItsChangesAreRevealedByTransitions) {
   for (const auto& [change, color] : changes) {
     const COLORREF before = CaptureClient(*Subject).GetPixel(0, 0);
     COLORREF midway = before;
-    Midway([&] { midway = CaptureClient(*Subject).GetPixel(0, 0); });
+    Animation->SetForceControlUpdate(true);
+    Midway([&] {
+      midway = CaptureClient(*Subject).GetPixel(0, 0);
+      EXPECT_TRUE(Animation->GetForceControlUpdate());
+    });
     change();
     EXPECT_THAT(midway, testing::Not(testing::AnyOf(before, color)));
     EXPECT_EQ(CaptureClient(*Subject).GetPixel(0, 0), COLORREF(color));
@@ -110,6 +114,13 @@ TEST_F(Panel, DragsItsFormUntilReleasedOrSwitchedOff) {
   MoveMouse(start);
   MouseUp();
   EXPECT_EQ(Form->GetLeft(), 300);
+
+  Subject->OnMouseDown = [&](auto&&...) { Subject->SetFormDrag(true); };
+  MoveMouse(CenterOf(*Subject));
+  MouseDown();
+  MoveMouse(CenterOf(*Subject) + TPoint{10, 0});
+  MouseUp();
+  EXPECT_EQ(Form->GetLeft(), 310);
 }
 
 }  // namespace
