@@ -169,18 +169,19 @@ TEST_F(NoteBook, APageTakesItsBackgroundFromTheNotebooksList) {
 
 TEST_F(NoteBook, FiftyClicksDuringTransitionsEndOnTheLastPageClicked) {
   std::vector<TButton*> buttons;
+  int clicks = 0;
+  const std::function<void()> clickNext = [&] { Click(CenterOf(*buttons[(clicks + 2) % 3])); };
   for (int i = 0; i < 3; ++i) {
     buttons.push_back(Add<TButton>(Bounds(10 + 60 * i, 200, 50, 25)));
-    buttons.back()->OnClick = [this, i](TObject*) { Book->SetPageIndex(i); };
+    buttons.back()->OnClick = [&, i](TObject*) {
+      // Not sooner: a tick of the running transition would let the next click overtake this one.
+      if (++clicks < 50) Midway(clickNext);
+      Book->SetPageIndex(i);
+    };
   }
   ShowForm();
-  int clicks = 0;
-  const std::function<void()> click = [&] {
-    if (++clicks < 50) Midway(click);
-    Click(CenterOf(*buttons[(clicks + 1) % 3]));
-  };
-  click();
-  WaitForTransitions();
+  clickNext();
+  PumpUntil([&] { return clicks == 50 && !TimerEnabled(); });
   EXPECT_EQ(Log.size(), 50U);
   EXPECT_EQ(State(), "[A]BC0");
   ExpectToShow(clRed);
