@@ -100,8 +100,8 @@ TEST_F(PngControls, ViewCentresTheImageWithItsReflectionAndFadesBothWhenDisabled
   EXPECT_EQ(direct.Count(Red), 32 * 32);
   EXPECT_EQ(direct.GetPixel(4, 2), Red);
   EXPECT_EQ(direct.GetPixel(35, 33), Red);
-  EXPECT_NEAR(GetRValue(direct.GetPixel(4, 34)), 255 / 3, 6);
-  EXPECT_NEAR(GetRValue(direct.GetPixel(4, 42)), 255 / 6, 6);
+  EXPECT_NEAR(GetRValue(direct.GetPixel(4, 34)), 255.0 / 3, 6);
+  EXPECT_NEAR(GetRValue(direct.GetPixel(4, 42)), 255.0 / 6, 6);
   EXPECT_EQ(direct.GetPixel(4, 51), Black);
 
   view->SetDoubleBuffered(true);
@@ -110,7 +110,7 @@ TEST_F(PngControls, ViewCentresTheImageWithItsReflectionAndFadesBothWhenDisabled
 
   view->SetEnabled(false);
   EXPECT_NEAR(GetRValue(ColorAt(view, 4, 2)), 128, 1);
-  EXPECT_NEAR(GetRValue(ColorAt(view, 4, 34)), 255 / 4, 6);
+  EXPECT_NEAR(GetRValue(ColorAt(view, 4, 34)), 255.0 / 4, 6);
 }
 
 TEST_F(PngControls, ViewFadesFromTheOldImageAndReflectionToTheNew) {
@@ -245,7 +245,7 @@ TEST_F(PngControls, CollectionAndVirtualListComeBeforeThePngs) {
   list->SetSize({24, 12});
   view->SetReflectionEffect(true);
   EXPECT_EQ(SizeOf(view), (TSize{24, 23}));
-  EXPECT_NEAR(GetBValue(ColorAt(view, 1, 12)), 255 / 3, 15);
+  EXPECT_NEAR(GetBValue(ColorAt(view, 1, 12)), 255.0 / 3, 15);
   button->Repaint();
   EXPECT_EQ(CaptureClient(*button).Count(White), 32 * 16);
 

@@ -112,11 +112,11 @@ TEST_F(ToolBar, FitsItsHeightAndScales) {
 
 TEST_F(ToolBar, ReflectionsAreBlendedAndFollowTheItem) {
   ShowForm();
-  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 32)), 255 / 3, 2);
-  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 40)), 255 / 6, 2);
+  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 32)), 255.0 / 3, 2);
+  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 40)), 255.0 / 6, 2);
   EXPECT_EQ(ColorAt(0, 16, 50), Black);
   Item(0).SetEnabled(false);
-  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 32)), 255 / 4, 2);
+  EXPECT_NEAR(GetRValue(ColorAt(0, 16, 32)), 255.0 / 4, 2);
   Item(0).SetImageIndex(4);
   EXPECT_TRUE(Item(0).FReflectionBitmap->Empty());
   Bar->SetShowReflection(false);
@@ -358,7 +358,7 @@ TEST_F(ToolBar, AVirtualListReplacesThePngsAltogether) {
   collection->Add(L"Wide", wide);
   EXPECT_EQ(ColorAt(0), Blue);
   EXPECT_EQ(ColorAt(1), Black);
-  EXPECT_NEAR(GetBValue(ColorAt(0, 16, 40)), 255 / 6, 2);
+  EXPECT_NEAR(GetBValue(ColorAt(0, 16, 40)), 255.0 / 6, 2);
   MoveMouse(At(0));
   EXPECT_TRUE(Glows(0));
   Bar->SetShowReflection(false);
