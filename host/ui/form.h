@@ -123,7 +123,7 @@ class LU_HOST_API TForm : public TCustomForm {
   LU_CLASS
 };
 
-/// The outermost form that `control` is or lies on, or null.
+/// The outermost form that `control` is or lies on, or null; a form in a designer counts as that.
 LU_HOST_API TCustomForm* GetParentForm(const TControl& control);
 /// Tells the designer of the control's form, if it is being designed, that the form has changed.
 LU_HOST_API void MarkFormModified(const TControl& control);
