@@ -17,6 +17,7 @@ constexpr ULONGLONG TestTimeLimitMs = 180'000;
 
 std::atomic<const testing::TestInfo*> RunningTest;
 std::atomic<ULONGLONG> LastProgress;
+DWORD MainThread;
 
 class TProgressListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& test) override { Note(&test); }
@@ -46,9 +47,16 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
   if (code.Type == MEM_IMAGE) {
     GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
   }
-  char reason[2 * MAX_PATH];
-  std::snprintf(reason, sizeof reason, "crashed: exception %08lX at %p (%s, loaded at %p)",
-                record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase);
+  // An access violation says what it touched: read (0) or written (1), and where.
+  const bool access = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION;
+  const char* const thread = GetCurrentThreadId() == MainThread ? "main" : "another";
+  char reason[3 * MAX_PATH];
+  std::snprintf(
+      reason, sizeof reason,
+      "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d)",
+      record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase, thread,
+      access ? reinterpret_cast<void*>(record.ExceptionInformation[1]) : nullptr,
+      access ? static_cast<int>(record.ExceptionInformation[0]) : -1);
   FailProcess(reason);
   return EXCEPTION_EXECUTE_HANDLER;
 }
@@ -78,6 +86,7 @@ void WatchForHang(HANDLE finished) {
 }  // namespace
 
 int RunWatchedTests() {
+  MainThread = GetCurrentThreadId();
   LastProgress = GetTickCount64();
   testing::UnitTest::GetInstance()->listeners().Append(new TProgressListener);
   AddVectoredExceptionHandler(FALSE, ReportFault);
