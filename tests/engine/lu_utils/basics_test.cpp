@@ -21,7 +21,8 @@ TEST(Rects, MarginsAreScaledInOneDirectionAtMost) {
       {{1, 2, 3, 4}, {1, 2, 7, 6}},
       {{8, 1, 8, 1}, {5, 1, 5, 9}},
       {{1, 5, 1, 15}, {1, 2, 9, 2}},  // 2.5 and 7.5 go to even.
-      {{8, 8, 8, 8}, {5, 8, 5, 2}}};
+      {{8, 8, 8, 8}, {5, 8, 5, 2}},
+      {{INT_MAX, 0, 1, 0}, {10, 0, 10, 10}}};  // Their sum is beyond an int.
   for (const auto& [margin, inner] : cases) EXPECT_EQ(MarginRect({0, 0, 10, 10}, margin), inner);
 }
 
