@@ -1,4 +1,8 @@
+#include <climits>
+
 #include "engine/lu_utils.h"
+#include "engine/lu_winapi/api_hook.h"
+#include "host/core/scope_guard.h"
 #include "host/graphics/bitmap.h"
 #include "tests/support/support.h"
 
@@ -40,6 +44,11 @@ TEST(Tokens, ATokenTakesOneSeparatorWithIt) {
   EXPECT_EQ(text, L"34");
   EXPECT_EQ(GetToken(text), L"34");
   EXPECT_EQ(text, L"");
+
+  const std::wstring longer(300, L'x');
+  text = longer + L"=" + longer;
+  EXPECT_EQ(GetToken(text), longer);
+  EXPECT_EQ(text, longer);
 
   text = L" a b |c\x017C-d|e";
   EXPECT_EQ(GetToken(text, L"/|"), L"a b");
@@ -102,6 +111,38 @@ TEST(Desktop, CapturesNestAndReleaseOnlyTheirOwn) {
   EXPECT_EQ(GetCapture(), second.Get());
   EXPECT_EQ(CaptureHandle, nullptr);
   ReleaseCapture();
+
+  // One end too many is made up for by the next capture, which takes nothing.
+  EndCapture();
+  CaptureMouse(first.Get());
+  EXPECT_EQ(GetCapture(), nullptr);
+  CaptureMouse(first.Get());
+  EXPECT_EQ(GetCapture(), first.Get());
+  EndCapture();
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+int KeyboardSetting = 0;
+
+BOOL WINAPI FakeKeyboard(UINT action, UINT /*parameter*/, void* value, UINT /*flags*/) {
+  if (action != SPI_GETKEYBOARDDELAY && action != SPI_GETKEYBOARDSPEED) return FALSE;
+  *static_cast<int*>(value) = KeyboardSetting;
+  return TRUE;
+}
+
+TEST(Desktop, KeyboardRepeatIsInMilliseconds) {
+  void* saved = nullptr;
+  auto* const fake = reinterpret_cast<void*>(FakeKeyboard);
+  HookAPICall(L"user32.dll", L"SystemParametersInfoW", nullptr, fake, saved);
+  const TScopeGuard unhook([&] { UnhookAPICall(nullptr, fake, saved); });
+  const struct {
+    int Setting, Delay, Speed;
+  } cases[] = {{0, 200, 435}, {3, 800, 109}, {31, 6400, 14}};
+  for (const auto& [setting, delay, speed] : cases) {
+    KeyboardSetting = setting;
+    EXPECT_EQ(GetKeyBoardDelayInterval(), delay) << setting;
+    EXPECT_EQ(GetKeyBoardSpeedInterval(), speed) << setting;
+  }
 }
 
 TEST(Desktop, StartUpProbesTheMachine) {
