@@ -9,6 +9,12 @@
 namespace lumora::test {
 namespace {
 
+// An inverted rectangle is empty, a positive offset grows, and edges may coincide.
+static_assert(IsRectEmpty(TRect{5, 0, 4, 9}) && IsRectEmpty(TRect{0, 0, 9, 0}));
+static_assert(!IsRectEmpty(TRect{0, 0, 1, 1}));
+static_assert(RectOffset({1, 2, 3, 4}, 2) == TRect{-1, 0, 5, 6});
+static_assert(RectInRect({0, 0, 9, 9}, {0, 0, 9, 9}) && !RectInRect({0, 0, 10, 9}, {0, 0, 9, 9}));
+
 TEST(Rects, CenteringTruncatesTowardZero) {
   const TRect bounds{10, 20, 19, 29};
   TRect rect{1, 1, 5, 5};
