@@ -3,12 +3,16 @@
 #include <bit>
 #include <string_view>
 
+#include "engine/lu_utils/text_drawing.h"
 #include "engine/lu_winapi.h"
 #include "host/core/handle.h"
 #include "host/core/scope_guard.h"
+#include "host/graphics/bitmap.h"
 
 namespace lumora {
 namespace {
+
+using namespace std::string_view_literals;
 
 template <class Function>
 void ExpectBound(Function* variable, const wchar_t* library, const char* name) {
@@ -154,6 +158,19 @@ TEST_F(WinApiOnFakedSystem, MsImgNeedsMoreThanVersion4AndDwmApiMakesVista) {
       EXPECT_FALSE(IsWindowsAero());
     }
   }
+}
+
+TEST_F(WinApiOnFakedSystem, OutsideTheNTFamilyTextEndsAtItsFirstZero) {
+  const TBitmap bitmap(1, 1);
+  TCanvas& canvas = bitmap.GetCanvas();
+  const auto measured = [&canvas] {
+    TRect rect;
+    DrawText(canvas, L"ab\0cd"sv, rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return rect.Right;
+  };
+  EXPECT_GE(measured(), canvas.TextWidth(L"abcd"));
+  Restart({VER_PLATFORM_WIN32_WINDOWS, 0, {}, false});
+  EXPECT_EQ(measured(), canvas.TextWidth(L"ab"));
 }
 
 TEST(WinApi, FinalizationUnbindsTheThemesAndKeepsTheFlags) {
