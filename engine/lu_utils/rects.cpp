@@ -1,6 +1,7 @@
 #include "engine/lu_utils/rects.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/lu_utils/system_points.h"
@@ -21,12 +22,13 @@ TRect MoveCornerTo(TRect& rect, TPoint corner) {
 
 /// Scales two opposite margins to `extent` if they do not fit it, and says whether it did.
 bool ScaleToFit(int& first, int& second, int extent) {
-  const int sum = first + second;
+  // Two huge margins would overflow an int.
+  const std::int64_t sum = std::int64_t{first} + second;
   if (extent >= first && extent >= second && extent >= sum) return false;
   // The factor has single precision, and the products extended.
   const float factor = sum == 0 ? 1 : static_cast<float>(static_cast<long double>(extent) / sum);
   for (int* const margin : {&first, &second}) {
-    *margin = static_cast<int>(std::lrint(static_cast<long double>(*margin) * factor));
+    *margin = static_cast<int>(std::llrint(static_cast<long double>(*margin) * factor));
   }
   return true;
 }

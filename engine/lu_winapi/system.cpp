@@ -49,6 +49,9 @@ void SetupWin2k() {
 }
 
 void SetupMsImg() {
+  // A start after a finalization must not keep what the last one found.
+  MsImg32Available = false;
+  winapi::TransparentBltFunc = nullptr;
   if (RunOnWinNT4 || !(RunOnWinNT || RunOnWin2K || IsWinXP())) return;
   MsImg32Lib = LoadSystemLibrary(winapi::MsImg32);
   Bind(winapi::TransparentBltFunc, MsImg32Lib.Get(), "TransparentBlt");

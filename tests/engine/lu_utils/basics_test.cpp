@@ -1,9 +1,19 @@
+#include <climits>
+
 #include "engine/lu_utils.h"
+#include "engine/lu_winapi/api_hook.h"
+#include "host/core/scope_guard.h"
 #include "host/graphics/bitmap.h"
 #include "tests/support/support.h"
 
 namespace lumora::test {
 namespace {
+
+// An inverted rectangle is empty, a positive offset grows, and edges may coincide.
+static_assert(IsRectEmpty(TRect{5, 0, 4, 9}) && IsRectEmpty(TRect{0, 0, 9, 0}));
+static_assert(!IsRectEmpty(TRect{0, 0, 1, 1}));
+static_assert(RectOffset({1, 2, 3, 4}, 2) == TRect{-1, 0, 5, 6});
+static_assert(RectInRect({0, 0, 9, 9}, {0, 0, 9, 9}) && !RectInRect({0, 0, 10, 9}, {0, 0, 9, 9}));
 
 TEST(Rects, CenteringTruncatesTowardZero) {
   const TRect bounds{10, 20, 19, 29};
@@ -21,7 +31,8 @@ TEST(Rects, MarginsAreScaledInOneDirectionAtMost) {
       {{1, 2, 3, 4}, {1, 2, 7, 6}},
       {{8, 1, 8, 1}, {5, 1, 5, 9}},
       {{1, 5, 1, 15}, {1, 2, 9, 2}},  // 2.5 and 7.5 go to even.
-      {{8, 8, 8, 8}, {5, 8, 5, 2}}};
+      {{8, 8, 8, 8}, {5, 8, 5, 2}},
+      {{INT_MAX, 0, 1, 0}, {10, 0, 10, 10}}};  // Their sum is beyond an int.
   for (const auto& [margin, inner] : cases) EXPECT_EQ(MarginRect({0, 0, 10, 10}, margin), inner);
 }
 
@@ -39,6 +50,11 @@ TEST(Tokens, ATokenTakesOneSeparatorWithIt) {
   EXPECT_EQ(text, L"34");
   EXPECT_EQ(GetToken(text), L"34");
   EXPECT_EQ(text, L"");
+
+  const std::wstring longer(300, L'x');
+  text = longer + L"=" + longer;
+  EXPECT_EQ(GetToken(text), longer);
+  EXPECT_EQ(text, longer);
 
   text = L" a b |c\x017C-d|e";
   EXPECT_EQ(GetToken(text, L"/|"), L"a b");
@@ -101,6 +117,38 @@ TEST(Desktop, CapturesNestAndReleaseOnlyTheirOwn) {
   EXPECT_EQ(GetCapture(), second.Get());
   EXPECT_EQ(CaptureHandle, nullptr);
   ReleaseCapture();
+
+  // One end too many is made up for by the next capture, which takes nothing.
+  EndCapture();
+  CaptureMouse(first.Get());
+  EXPECT_EQ(GetCapture(), nullptr);
+  CaptureMouse(first.Get());
+  EXPECT_EQ(GetCapture(), first.Get());
+  EndCapture();
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+int KeyboardSetting = 0;
+
+BOOL WINAPI FakeKeyboard(UINT action, UINT /*parameter*/, void* value, UINT /*flags*/) {
+  if (action != SPI_GETKEYBOARDDELAY && action != SPI_GETKEYBOARDSPEED) return FALSE;
+  *static_cast<int*>(value) = KeyboardSetting;
+  return TRUE;
+}
+
+TEST(Desktop, KeyboardRepeatIsInMilliseconds) {
+  void* saved = nullptr;
+  auto* const fake = reinterpret_cast<void*>(FakeKeyboard);
+  HookAPICall(L"user32.dll", L"SystemParametersInfoW", nullptr, fake, saved);
+  const TScopeGuard unhook([&] { UnhookAPICall(nullptr, fake, saved); });
+  const struct {
+    int Setting, Delay, Speed;
+  } cases[] = {{0, 200, 435}, {3, 800, 109}, {31, 6400, 14}};
+  for (const auto& [setting, delay, speed] : cases) {
+    KeyboardSetting = setting;
+    EXPECT_EQ(GetKeyBoardDelayInterval(), delay) << setting;
+    EXPECT_EQ(GetKeyBoardSpeedInterval(), speed) << setting;
+  }
 }
 
 TEST(Desktop, StartUpProbesTheMachine) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/lu_bitmap.h"
 #include "engine/lu_utils.h"
 #include "tests/support/support.h"
@@ -51,6 +53,48 @@ TEST_F(Drawing, ShapesSetThePenAndBrushThatTheyNeed) {
   EXPECT_EQ(Sketch(11, 4), "rrrbrrbbb..|r..brrb.br.|bbbb..bbbr.|...........|");
 }
 
+TEST_F(Drawing, EachShapeLeavesThePenAndBrushThatItSet) {
+  const TPoint triangle[] = {{1, 1}, {9, 1}, {5, 8}};
+  const TRect rect{1, 1, 9, 9};
+  const struct {
+    const char* Name;
+    std::function<void()> Draw;
+    TPenStyle PenStyle;
+    TColor PenColor;
+    TBrushStyle BrushStyle;
+    TColor BrushColor;
+  } cases[] = {
+      {"MoveTo", [&] { MoveTo(Canvas, 1, 1); }, psDot, clBlue, bsCross, clGreen},
+      {"LineTo", [&] { LineTo(Canvas, 5, 5, clRed); }, psSolid, clRed, bsCross, clGreen},
+      {"DrawEdge", [&] { DrawEdge(Canvas, rect, clYellow, clRed); }, psSolid, clRed, bsClear,
+       clGreen},
+      {"DrawRect", [&] { DrawRect(Canvas, rect, clRed); }, psSolid, clRed, bsClear, clGreen},
+      {"DrawFocusRect", [&] { DrawFocusRect(Canvas, rect, clRed); }, psDot, clBlue, bsSolid, clRed},
+      {"FillRect", [&] { FillRect(Canvas, rect, clRed); }, psDot, clBlue, bsSolid, clRed},
+      {"FillEllipse", [&] { FillEllipse(Canvas, rect, clRed); }, psClear, clBlue, bsSolid, clRed},
+      {"DrawRoundRect", [&] { DrawRoundRect(Canvas, rect, 3, clRed); }, psSolid, clRed, bsClear,
+       clGreen},
+      {"FillRoundRect", [&] { FillRoundRect(Canvas, rect, 3, clRed); }, psDot, clRed, bsSolid,
+       clRed},
+      {"DrawPolygon", [&] { DrawPolygon(Canvas, triangle, clRed); }, psSolid, clRed, bsClear,
+       clGreen},
+      {"FillPolygon", [&] { FillPolygon(Canvas, triangle, clRed); }, psSolid, clRed, bsSolid,
+       clRed},
+  };
+  for (const auto& [name, draw, penStyle, penColor, brushStyle, brushColor] : cases) {
+    SCOPED_TRACE(name);
+    Canvas.GetPen().SetStyle(psDot);
+    Canvas.GetPen().SetColor(clBlue);
+    Canvas.GetBrush().SetStyle(bsCross);
+    Canvas.GetBrush().SetColor(clGreen);
+    draw();
+    EXPECT_TRUE(Canvas.GetPen().GetStyle() == penStyle);
+    EXPECT_EQ(Canvas.GetPen().GetColor(), penColor);
+    EXPECT_TRUE(Canvas.GetBrush().GetStyle() == brushStyle);
+    EXPECT_EQ(Canvas.GetBrush().GetColor(), brushColor);
+  }
+}
+
 TEST_F(Drawing, AGradientStopsOneStepShort) {
   const int reds[] = {0, 26, 51, 76, 102, 128, 153, 178, 204, 230};  // Halves go to even.
   FillGradientRect(Canvas, {1, 0, 11, 1}, clBlack, clRed, false);
@@ -75,6 +119,13 @@ TEST_F(Drawing, ARadialGradientKeepsTheOriginAndTheClipping) {
   EXPECT_NEAR(GetBValue(At(15, 20)), 128, 8);
 }
 
+TEST_F(Drawing, ARadialGradientTakesASystemColourForItsNumber) {
+  FillRadialGradientRect(Canvas, {0, 0, 9, 9}, clBtnFace, clBtnFace, {50, 50});
+  EXPECT_EQ(At(4, 4), RGBToColor(COLOR_BTNFACE, 0, 0));
+  EXPECT_EQ(At(0, 0), RGBToColor(COLOR_BTNFACE, 0, 0));
+  EXPECT_EQ(At(9, 9), clWhite);
+}
+
 TEST_F(Drawing, CheckersAlternateAndLeakNothing) {
   FillHalftoneRect(Canvas, {-4, -4, 3, 2}, clRed, clBlue);
   const int objects = CountGdiObjects();
@@ -82,6 +133,12 @@ TEST_F(Drawing, CheckersAlternateAndLeakNothing) {
   FillHalftonePolygon(Canvas, square, clBlue, clRed);
   EXPECT_EQ(Sketch(7, 3), "brb.rb.|rbr.br.|.......|");
   EXPECT_EQ(CountGdiObjects(), objects);
+
+  const TBrushHandle brush = CreateHalftoneBrush(clRed);
+  const RECT area{0, 4, 2, 5};
+  ::FillRect(Image.GetDC(), &area, brush.Get());
+  EXPECT_EQ(At(0, 4), clRed);
+  EXPECT_EQ(COLORREF(At(1, 4)), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(Drawing, VeilsAndShadowsAreTranslucent) {

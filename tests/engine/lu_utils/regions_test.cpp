@@ -32,6 +32,8 @@ TEST(Regions, RunsFollowTheKeyOrTheAlpha) {
   EXPECT_EQ(CreateRegionDataFromBitmap(bitmap, data, 0, 0), 32U);
   EXPECT_EQ(BoxOf(CreateRegionFromBitmap(bitmap, 0, 0)), TRect{});
   EXPECT_FALSE(CreateRegionFromBitmap(TluBitmap(), 0, 0));
+  EXPECT_EQ(CreateRegionDataFromBitmap2(TluBitmap(), data, 0, 0), 0U);
+  EXPECT_EQ(data->rdh.nCount, 0U);  // The last block stays.
 }
 
 TEST(Regions, AnyNumberOfRunsIsGathered) {
