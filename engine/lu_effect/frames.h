@@ -71,7 +71,8 @@ LU_API std::shared_ptr<TluPlay> MakePlay(const TluBitmap& source, const TluAnima
 /// on with the routine below that suits the effect.
 LU_API void CalcFrame(const TluMultiAniRec& multiRec, std::uint8_t percent);
 
-/// Each of these turns the copy of the source in ResultImage into the frame.
+/// Each of these turns the copy of the source in ResultImage into the frame. One does nothing to a
+/// slot whose effect is of another kind: CalcFrameBitmap is for the mask effect.
 LU_API void CalcFrameFade(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameSlide(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameManual(const TluMultiAniRec& multiRec, std::uint8_t percent);

@@ -155,6 +155,24 @@ TEST_F(FadeFrames, SurviveAnEffectThatResizesOrFreesWhatTheyUse) {
   EXPECT_FALSE(Slot.Play);
 }
 
+TEST_F(FadeFrames, EachComposesOnlyItsOwnKindOfEffect) {
+  const auto slide = +[](TluMatrixSlide, int, int, std::uint8_t) {};
+  const auto manual = +[](TluBitmap&, TluBitmap&, TluAnimationRec&, std::uint8_t) {};
+  const struct {
+    std::optional<TluProc> Proc;
+    TluColor ByFade, ByMask;
+  } cases[] = {{Even, Blue, Red}, {{}, Red, Blue}, {slide, Red, Red}, {manual, Red, Red}};
+  for (const auto& c : cases) {
+    for (const auto& [calcFrame, expected] :
+         {std::pair{&CalcFrameFade, c.ByFade}, std::pair{&CalcFrameBitmap, c.ByMask}}) {
+      Start(c.Proc);
+      Slot.Play->ResultImage.Clear(Red);
+      calcFrame(Slot, 100);
+      EXPECT_THAT(PixelsOf(Slot.Play->ResultImage), Each(expected)) << c.Proc.has_value();
+    }
+  }
+}
+
 TEST(StretchAlphaRect, StepsInFixedPointAndClips) {
   const std::uint8_t matrix[] = {1, 2, 3, 4, 5, 6};
   const struct {
