@@ -80,7 +80,7 @@ LU_API void CalcFrameBitmap(const TluMultiAniRec& multiRec, std::uint8_t percent
 
 /// Stretches the source rectangle of `matrix`, whose rows are `wSrc` bytes long, over the
 /// destination rectangle, into the alpha bytes of the `width` x `height` pixels at `bits`. Does
-/// nothing unless both rectangles overlap those pixels.
+/// nothing unless both rectangles overlap those pixels, nor when `xSrc` or `ySrc` is negative.
 LU_API void StretchAlphaRect(void* bits, int width, int height, int xDst, int yDst, int wDst,
                              int hDst, int xSrc, int ySrc, int wSrc, int hSrc,
                              const std::uint8_t* matrix);
