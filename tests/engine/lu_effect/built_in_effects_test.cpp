@@ -4,8 +4,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/lu_effect.h"
+#include "host/core/random.h"
+#include "host/core/scope_guard.h"
 
 namespace lumora {
 namespace {
@@ -91,6 +94,17 @@ TEST(BuiltInEffects, AreTheUnitsRoutinesListedInTheirOrder) {
     const TluProcItem* const item = ProcList->Get(static_cast<int>(i));
     EXPECT_EQ(item->GetName(), displayName);
     EXPECT_TRUE(item->GetProc() == proc) << testing::PrintToString(displayName);
+  }
+}
+
+TEST(BuiltInEffects, DrawAtRandomWithoutTouchingTheApplicationsNumbers) {
+  const TScopeGuard restore([seed = GetRandSeed()] { SetRandSeed(seed); });
+  for (const TluProcFade proc :
+       {FadeMatrixPixel, FadeMatrixPixelFade, FadeMatrixPixelLine, FadeStream}) {
+    SetRandSeed(12345);
+    std::vector<std::uint8_t> cells(40 * 30);
+    proc({cells.data()}, 40, 30, 50);
+    EXPECT_EQ(GetRandSeed(), 12345U);
   }
 }
 
