@@ -9,7 +9,15 @@
 #include "engine/lu_effect/multi_animation.h"
 #include "engine/lu_effect/registry.h"
 #include "engine/lu_effect/stopwatch.h"
+#include "engine/pixels/effects/circles.h"
+#include "engine/pixels/effects/diagonals.h"
+#include "engine/pixels/effects/dissolves.h"
+#include "engine/pixels/effects/figures.h"
+#include "engine/pixels/effects/plasma.h"
+#include "engine/pixels/effects/rotations.h"
 #include "engine/pixels/effects/slide.h"
+#include "engine/pixels/effects/stream.h"
+#include "engine/pixels/effects/wipes.h"
 #include "engine/unit.h"
 
 namespace lumora::units {

@@ -69,11 +69,17 @@ void BlendThroughMatrix(TluPlay& play, const TluBitmap* source, TluBitmap& dest)
   }
 }
 
+/// Whether the play has the matrices that `fill` works on: a mask, or a fade effect's.
+bool Fits(const TluPlay& play, TFillMatrix fill) {
+  if (fill == FillByMask) return !play.Proc;
+  return play.Proc && std::holds_alternative<TluProcFade>(*play.Proc);
+}
+
 /// Holds on to what it needs of the slot: an effect may stop that, or free the images.
 void Compose(const TluMultiAniRec& multiRec, TFillMatrix fill, std::uint8_t percent,
              bool drawSource) {
   const std::shared_ptr<TluPlay> play = multiRec.Play;
-  if (!play) return;
+  if (!play || !Fits(*play, fill)) return;
   const TWeak<TluBitmap> source = drawSource ? multiRec.SourceImage.Get() : nullptr;
   const TWeak<TluBitmap> dest = multiRec.DestImage;
   fill(*play, percent);

@@ -71,7 +71,8 @@ LU_API std::shared_ptr<TluPlay> MakePlay(const TluBitmap& source, const TluAnima
 /// on with the routine below that suits the effect.
 LU_API void CalcFrame(const TluMultiAniRec& multiRec, std::uint8_t percent);
 
-/// Each of these turns the copy of the source in ResultImage into the frame.
+/// Each of these turns the copy of the source in ResultImage into the frame. One does nothing to a
+/// slot whose effect is of another kind: CalcFrameBitmap is for the mask effect.
 LU_API void CalcFrameFade(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameSlide(const TluMultiAniRec& multiRec, std::uint8_t percent);
 LU_API void CalcFrameManual(const TluMultiAniRec& multiRec, std::uint8_t percent);
@@ -79,7 +80,7 @@ LU_API void CalcFrameBitmap(const TluMultiAniRec& multiRec, std::uint8_t percent
 
 /// Stretches the source rectangle of `matrix`, whose rows are `wSrc` bytes long, over the
 /// destination rectangle, into the alpha bytes of the `width` x `height` pixels at `bits`. Does
-/// nothing unless both rectangles overlap those pixels.
+/// nothing unless both rectangles overlap those pixels, nor when `xSrc` or `ySrc` is negative.
 LU_API void StretchAlphaRect(void* bits, int width, int height, int xDst, int yDst, int wDst,
                              int hDst, int xSrc, int ySrc, int wSrc, int hSrc,
                              const std::uint8_t* matrix);

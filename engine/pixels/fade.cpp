@@ -52,6 +52,7 @@ void StretchAlpha(TImageView image, const host::TRect& dstRect, const host::TRec
                   const std::uint8_t* cells) {
   const host::TRect bounds{0, 0, image.Width, image.Height};
   if (!srcRect.Intersects(bounds) || !dstRect.Intersects(bounds)) return;
+  if (srcRect.Left < 0 || srcRect.Top < 0) return;  // No cell lies before the first.
   const int left = std::max(dstRect.Left, 0);
   const int top = std::max(dstRect.Top, 0);
   const TImageView clip = image.Part(left, top, std::min(dstRect.Right, image.Width) - left,

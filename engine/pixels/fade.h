@@ -11,7 +11,8 @@
 namespace lumora::pixels {
 
 /// Stretches the cells in `srcRect`, whose rows are as long as that is wide, over `dstRect`, and
-/// writes them into the alpha bytes of the pixels that `image` has there.
+/// writes them into the alpha bytes of the pixels that `image` has there. Writes nothing if
+/// `srcRect` begins left of or above the first cell.
 void StretchAlpha(TImageView image, const host::TRect& dstRect, const host::TRect& srcRect,
                   const std::uint8_t* cells);
 

@@ -155,11 +155,31 @@ TEST_F(FadeFrames, SurviveAnEffectThatResizesOrFreesWhatTheyUse) {
   EXPECT_FALSE(Slot.Play);
 }
 
+TEST_F(FadeFrames, EachComposesOnlyItsOwnKindOfEffect) {
+  const auto slide = +[](TluMatrixSlide, int, int, std::uint8_t) {};
+  const auto manual = +[](TluBitmap&, TluBitmap&, TluAnimationRec&, std::uint8_t) {};
+  const struct {
+    std::optional<TluProc> Proc;
+    TluColor ByFade, ByMask;
+  } cases[] = {{Even, Blue, Red}, {{}, Red, Blue}, {slide, Red, Red}, {manual, Red, Red}};
+  for (const auto& c : cases) {
+    for (const auto& [calcFrame, expected] :
+         {std::pair{&CalcFrameFade, c.ByFade}, std::pair{&CalcFrameBitmap, c.ByMask}}) {
+      Start(c.Proc);
+      Slot.Play->ResultImage.Clear(Red);
+      calcFrame(Slot, 100);
+      EXPECT_THAT(PixelsOf(Slot.Play->ResultImage), Each(expected)) << c.Proc.has_value();
+    }
+  }
+}
+
 TEST(StretchAlphaRect, StepsInFixedPointAndClips) {
-  const std::uint8_t matrix[] = {1, 2, 3, 4, 5, 6};
+  const std::uint8_t cells[] = {7, 1, 2, 3, 4, 5, 6};
+  const std::uint8_t* const matrix = &cells[1];  // Its rows are 3 cells long.
   const struct {
     int X, Width, YSrc;
     TAlphas Alphas;
+    int XSrc = 0;
   } cases[] = {
       {1, 3, 1, {9, 4, 5, 6, 9, 9}},
       {0, 2, 0, {1, 2, 9, 9, 9, 9}},
@@ -168,11 +188,12 @@ TEST(StretchAlphaRect, StepsInFixedPointAndClips) {
       {6, 3, 0, {9, 9, 9, 9, 9, 9}},
       {3, -3, 0, {9, 9, 9, 9, 9, 9}},
       {3, INT_MAX, 0, {9, 9, 9, 9, 9, 9}},
-      {0, 3, 2, {9, 9, 9, 9, 9, 9}},  // The source rectangle misses the pixels.
+      {0, 3, 2, {9, 9, 9, 9, 9, 9}},      // The source rectangle misses the pixels.
+      {0, 3, 0, {9, 9, 9, 9, 9, 9}, -1},  // It begins before the matrix.
   };
   for (const auto& c : cases) {
     std::vector<TluColor> pixels(12, 0x09123456);
-    StretchAlphaRect(pixels.data(), 6, 2, c.X, 1, c.Width, 4, 0, c.YSrc, 3, 1, matrix);
+    StretchAlphaRect(pixels.data(), 6, 2, c.X, 1, c.Width, 4, c.XSrc, c.YSrc, 3, 1, matrix);
     EXPECT_THAT(AlphasOf(std::span(pixels).first(6)), Each(9));
     EXPECT_EQ(AlphasOf(std::span(pixels).last(6)), c.Alphas) << c.X << ' ' << c.Width;
     for (const TluColor pixel : pixels) EXPECT_EQ(WithAlpha(pixel, 0), 0x123456U);
