@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   try {
     std::ofstream table(argv[3], std::ios::binary);
     WriteRow(table, "pixman", "OVER", pixman.Over, pixman.Over);
-    WriteRow(table, "pixman", "Masked composite", pixman.MaskedComposite, pixman.MaskedComposite);
+    WriteRow(table, "pixman", "copy, then OVER through a mask", pixman.MaskedComposite,
+             pixman.MaskedComposite);
     if (effects.empty()) {
       const TResults bitmap = MeasureBitmap(pixman);
       PrintTable("TluBitmap", bitmap);
