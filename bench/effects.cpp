@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iomanip>
 
 #include "bench/player.h"
 
@@ -73,20 +71,14 @@ void PrintVerdicts(std::vector<TEffect> effects, double unit) {
                            SlowdownLimit * slowed.Mean()}});
 }
 
-void WriteTable(const std::filesystem::path& path, const std::vector<TEffect>& effects,
-                double unit) {
-  std::ofstream table(path, std::ios::binary);
-  table << std::fixed << std::setprecision(3);
+void WriteTable(std::ostream& table, const std::vector<TEffect>& effects) {
   for (const TEffect& effect : effects)
-    table << effect.Name << '\t' << effect.Mean() << '\t' << effect.Worst() << '\n';
-  table << "pixman\t" << unit << '\t' << unit << '\n';
-  if (!table.flush()) throw Exception(L"Cannot write " + path.wstring());
+    WriteRow(table, "effect", effect.Name, effect.Mean(), effect.Worst());
 }
 
 }  // namespace
 
-void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman,
-                   const std::filesystem::path& table) {
+void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman, std::ostream& table) {
   if (names.empty()) names = EffectNames();
   std::vector<TEffect> effects;
   effects.reserve(names.size());
@@ -97,7 +89,7 @@ void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman,
   for (int play = 0; play < Plays; ++play) {
     for (TEffect& effect : effects) player.Play(effect.Name, {}, effect.Times);
   }
-  WriteTable(table, effects, pixman.MaskedComposite);
+  WriteTable(table, effects);
 
   std::printf("\n%-36s %8s %8s   %s\n", "Effects", "mean ms", "worst ms", "slowest other settings");
   for (TEffect& effect : effects) {

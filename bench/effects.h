@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@ namespace lumora::bench {
 /// Plays the effects with these registered names, or all for none; "Bitmap" is the mask effect.
 /// Prints their times and the verdicts, and writes the times to `table`. Raises for an unknown
 /// name.
-void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman,
-                   const std::filesystem::path& table);
+void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman, std::ostream& table);
 
 }  // namespace lumora::bench

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 
 #include "bench/bitmap.h"
 #include "bench/effects.h"
@@ -23,8 +25,18 @@ int main(int argc, char** argv) {
              {{"OVER", pixman.Over}, {"Masked composite", pixman.MaskedComposite}});
   const std::vector<std::string> effects(argv + 4, argv + argc);
   try {
-    if (effects.empty()) PrintTable("TluBitmap", MeasureBitmap(pixman));
-    ReportEffects(effects, pixman, argv[3]);
+    std::ofstream table(argv[3], std::ios::binary);
+    WriteRow(table, "pixman", "OVER", pixman.Over, pixman.Over);
+    WriteRow(table, "pixman", "copy, then OVER through a mask", pixman.MaskedComposite,
+             pixman.MaskedComposite);
+    if (effects.empty()) {
+      const TResults bitmap = MeasureBitmap(pixman);
+      PrintTable("TluBitmap", bitmap);
+      for (const TResult& result : bitmap)
+        WriteRow(table, "bitmap", result.Name, result.Milliseconds, result.Milliseconds);
+    }
+    ReportEffects(effects, pixman, table);
+    if (!table.flush()) throw std::runtime_error(std::string("Cannot write ") + argv[3]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

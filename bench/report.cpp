@@ -1,6 +1,7 @@
 #include "bench/report.h"
 
 #include <cstdio>
+#include <iomanip>
 
 namespace lumora::bench {
 
@@ -11,6 +12,12 @@ void PrintTable(const std::string& title, const TResults& results) {
     if (limit) std::printf(" %8.2f  %s", *limit, milliseconds <= *limit ? "ok" : "TOO SLOW");
     std::printf("\n");
   }
+}
+
+void WriteRow(std::ostream& table, const char* kind, const std::string& name, double mean,
+              double worst) {
+  table << kind << '\t' << name << '\t' << std::fixed << std::setprecision(3) << mean << '\t'
+        << worst << '\n';
 }
 
 }  // namespace lumora::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,10 @@ struct TResult {
 using TResults = std::vector<TResult>;
 
 void PrintTable(const std::string& title, const TResults& results);
+
+/// Writes a row of build/bench.tsv: what was timed (`bitmap`, `effect` or `pixman`), its name,
+/// and its mean and worst frame in milliseconds. tools/speed-table makes the README's table of it.
+void WriteRow(std::ostream& table, const char* kind, const std::string& name, double mean,
+              double worst);
 
 }  // namespace lumora::bench

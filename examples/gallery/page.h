@@ -10,7 +10,8 @@
 namespace gallery {
 
 /// A page of the gallery. It reads itself from the form file that gallery.rc lists under the name
-/// of its class.
+/// of its class. The gallery knows a page only as a TPage, so that a page's own members, its
+/// overrides among them, are private.
 class TPage : public TPanel {
   LU_CLASS
  public:

@@ -9,13 +9,10 @@ namespace gallery {
 /// What TluBitmap and the drawing routines make of a picture.
 class TBitmapsPage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void SamplesPaint(TObject* sender);
 
   TWeak<TPaintBox> FSamples;

@@ -12,13 +12,10 @@ namespace gallery {
 /// Shows the buttons and the labels, some of them over a picture.
 class TButtonsPage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void PlayClick(TObject* sender);
   void GreetClick(TObject* sender);
   void BackdropPaint(TObject* sender);

@@ -13,13 +13,10 @@ namespace gallery {
 /// The page viewer and both kinds of panel, which change together with their children.
 class TContainersPage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void NextClick(TObject* sender);
   void UpgradeClick(TObject* sender);
   void TicketPrepareAnimation(TObject* sender);

@@ -12,10 +12,9 @@ namespace gallery {
 /// Labels, shapes, a paint box with speed buttons, and a scroll box.
 class TDrawnPage : public TPage {
   LU_CLASS
- public:
+ private:
   void Tour(TTour& tour) override;
 
- private:
   void ShapeClick(TObject* sender);
   void ChartPaint(TObject* sender);
   void MoreClick(TObject* sender);

@@ -16,13 +16,10 @@ namespace gallery {
 /// Plays any effect, with any settings, between two pictures.
 class TEffectsPage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void Play(TObject* sender);
   void SettingsChange(TObject* sender);
   void StagePaint(TObject* sender);

@@ -13,13 +13,10 @@ namespace gallery {
 /// Browses through the three kinds of image list with the controls that show them.
 class TImagesPage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void PreviousClick(TObject* sender);
   void NextClick(TObject* sender);
   void Browse(int steps);

@@ -9,11 +9,10 @@ namespace gallery {
 /// The ways in which an image shows its picture, and controls that follow their parent's size.
 class TLayoutPage : public TPage {
   LU_CLASS
- public:
+ private:
   void Loaded() override;
   void Tour(TTour& tour) override;
 
- private:
   void ResizeClick(TObject* sender);
 
   TWeak<TImage> FCentered;

@@ -16,13 +16,10 @@ namespace gallery {
 /// an animated form.
 class TLivePage : public TPage {
   LU_CLASS
- public:
+ private:
+  void Loaded() override;
   void Tour(TTour& tour) override;
 
- protected:
-  void Loaded() override;
-
- private:
   void NextClick(TObject* sender);
   void PackClick(TObject* sender);
   void StyleClick(TObject* sender);

@@ -16,11 +16,10 @@ namespace gallery {
 /// The system's own controls, put to work as a small guest list.
 class TSystemPage : public TPage {
   LU_CLASS
- public:
+ private:
   void Loaded() override;
   void Tour(TTour& tour) override;
 
- private:
   void NameChange(TObject* sender);
   void AddClick(TObject* sender);
   void ClearClick(TObject* sender);
