@@ -96,6 +96,13 @@ TEST_F(AnimationEditor, ShowsTheSettingsAndWritesEachChangeAtOnce) {
   EXPECT_EQ(Animation->GetBitmap().GetWidth(), 7);
 }
 
+TEST_F(AnimationEditor, TheListOfEffectsHasTheDropDownCountAndItemHeightOfItsLayout) {
+  Open();
+  const TComboBox& effects = Find<TComboBox>(Effects);
+  EXPECT_EQ(effects.GetDropDownCount(), 14);
+  EXPECT_EQ(effects.GetItemHeight(), 13);
+}
+
 TEST_F(AnimationEditor, KeepsAnEffectAndATimeThatItsListsLack) {
   Animation->SetEffect(L"From a plug-in");
   Animation->SetTime(333);
