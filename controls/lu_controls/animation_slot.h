@@ -42,6 +42,7 @@ class LU_API TluAnimationSlot : public TObject {
       Watch(control);
     }
   }
+  /// Ends the slot's transition where it is, if one is playing, without drawing its last frame.
   void Stop() { FTransition.Stop(); }
 
  private:

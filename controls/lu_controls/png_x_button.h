@@ -69,6 +69,7 @@ class LU_API TluPngXButton : public TGraphicControl {
   bool IsTransparentPixel(int x, int y) const;
   /// Renders the button with that image and in that state into a bitmap of the button's size.
   void PrepareImage(int index, TluBitmap& bitmap, bool active, bool down);
+  /// Draws the glyph and the caption over the image, in the caption's colour for that state.
   void DrawButtonGlyphAndText(TCanvas& canvas, bool active, bool down);
 
  protected:

@@ -31,7 +31,10 @@ class TFormPassage : public TObject {
   bool CoverWithForm();
   /// Whether there is a cover on which the effect has not yet been started.
   bool IsWaitingToPlay() const { return FCovered && !FPlayed; }
+  /// Puts the cover on top of the topmost windows, the form's among them, and repaints it.
   void RaiseCover() const;
+  /// Plays the animation on the cover, once the form's activation has come and gone. False when
+  /// the passage, the animation or the application has ended meanwhile.
   bool Play();
 
  private:

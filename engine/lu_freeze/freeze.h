@@ -19,6 +19,8 @@ class LU_API TFreezeItem : public TObject {
   TControl* GetControl() const { return FControl; }
   TluLockControl* GetFreezeWindow() const { return FFreezeWindow.Get(); }
 
+  /// Watches the control's messages: the cover hides when the control's window is destroyed, and
+  /// a form's cover also hides with the form and follows it when it moves.
   void HookControl();
   void UnHookControl() { FHook.reset(); }
 

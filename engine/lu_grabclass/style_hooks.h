@@ -28,6 +28,7 @@ class TGrabStyleHook : public Hook {
   int GetPPI() const override { return StylePPI(this->GetControl()); }
 };
 
+/// A scroll bar's hook, which draws the bar of either orientation into a given device context.
 class TGrabScrollBarStyleHook : public TGrabStyleHook<TScrollBarStyleHook> {
  public:
   using TGrabStyleHook::TGrabStyleHook;
@@ -36,6 +37,7 @@ class TGrabScrollBarStyleHook : public TGrabStyleHook<TScrollBarStyleHook> {
   void GrabHorzDrawScroll(HDC dc) { HorzDrawScroll(dc); }
 };
 
+/// The hook of a control that scrolls, with the places and the drawing of its scroll bars.
 class TGrabScrollingStyleHook : public TGrabStyleHook<TScrollingStyleHook> {
  public:
   using TGrabStyleHook::TGrabStyleHook;
@@ -47,6 +49,7 @@ class TGrabScrollingStyleHook : public TGrabStyleHook<TScrollingStyleHook> {
   using TScrollingStyleHook::DrawVertScroll;
 };
 
+/// A list view's hook, which draws its header.
 class TGrabListViewStyleHook : public TGrabStyleHook<TListViewStyleHook> {
  public:
   using TGrabStyleHook::TGrabStyleHook;
@@ -56,6 +59,7 @@ class TGrabListViewStyleHook : public TGrabStyleHook<TListViewStyleHook> {
   void DrawHeader(HDC dc) { Paint(dc); }
 };
 
+/// An extended combo box's hook, which draws the box.
 class TGrabComboBoxExStyleHook : public TGrabStyleHook<TComboBoxExStyleHook> {
  public:
   using TGrabStyleHook::TGrabStyleHook;
@@ -63,6 +67,7 @@ class TGrabComboBoxExStyleHook : public TGrabStyleHook<TComboBoxExStyleHook> {
   using TComboBoxExStyleHook::DrawComboBox;
 };
 
+/// A combo box's hook, with the parts of the box and the drawing of its items and border.
 class TGrabComboBoxStyleHook : public TGrabStyleHook<TComboBoxStyleHook> {
  public:
   using TGrabStyleHook::TGrabStyleHook;

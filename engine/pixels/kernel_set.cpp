@@ -6,6 +6,14 @@
 #include "engine/pixels/blur.h"
 #include "engine/pixels/kernels.h"
 
+// The plain routines are those of lumora::pixels itself, but for the blur, which has a name of its
+// own beside the two that dispatch.
+#define LU_INSTRUCTION_SET plain
+namespace lumora::pixels::plain {
+constexpr auto* Blur = &PlainBlur;
+}  // namespace lumora::pixels::plain
+#include "engine/pixels/gather_kernels.h"
+
 namespace lumora::pixels {
 
 namespace sse2 {
@@ -17,20 +25,7 @@ extern const TKernelSet Kernels;
 
 namespace {
 
-constexpr TKernelSet PlainKernels = {
-    .Name = "plain",
-    .MmxLineAlphaBlend = MmxLineAlphaBlend,
-    .LineTransparent = LineTransparent,
-    .LineVisible = LineVisible,
-    .MoveLongword = MoveLongword,
-    .FillLongword = FillLongword,
-    .FillAlpha = FillAlpha,
-    .ClearAlpha = ClearAlpha,
-    .MaskedBlend = MaskedBlend,
-    .TransposeCells = TransposeCells,
-    .OffsetCells = OffsetCells,
-    .Blur = PlainBlur,
-};
+constexpr TKernelSet PlainKernels = plain::GatherKernels("plain");
 constexpr std::array AllKernels = {&PlainKernels, &sse2::Kernels, &avx2::Kernels};
 
 std::size_t CountSupported() {

@@ -15,6 +15,7 @@ namespace lumora::pixels {
 /// The very end of the source reads as the empty string.
 std::u16string ReadStringRecord(TByteSource& source);
 
+/// A named image, as a bitmap record holds it.
 struct TBitmapRecord {
   std::u16string Name;
   TDecodedImage Image;
@@ -24,6 +25,7 @@ struct TBitmapRecord {
 /// bottom up, and a negative width for a size that no pixels follow.
 TBitmapRecord ReadBitmapRecord(TByteSource& source);
 
+/// A named rectangle, as a link record holds it.
 struct TLinkRecord {
   std::u16string Name;
   host::TRect Rect;

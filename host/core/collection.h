@@ -57,7 +57,6 @@ class LU_HOST_API TCollection : public TPersistent {
 
   /// Null once the owner has been freed.
   TPersistent* GetOwner() const override { return FOwner; }
-  const TClassInfo& GetItemClass() const { return FItemClass; }
   int GetCount() const { return FItems.GetCount(); }
   TCollectionItem& GetItem(int index) const { return *FItems[index]; }
   /// Assigns `value` to the item at `index`.

@@ -24,7 +24,6 @@ class TSet {
 
   constexpr bool IsEmpty() const { return FBits == 0; }
   constexpr bool Contains(Element element) const { return (FBits & Bit(element)) != 0; }
-  constexpr bool ContainsAny(TSet other) const { return (FBits & other.FBits) != 0; }
 
   constexpr void Include(Element element) { FBits |= Bit(element); }
   constexpr void Exclude(Element element) { FBits &= ~Bit(element); }

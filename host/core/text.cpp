@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "host/core/exceptions.h"
-
 namespace lumora::host {
 namespace {
 
@@ -124,11 +122,6 @@ std::optional<int> TryStrToInt(std::wstring_view text) {
   // A hexadecimal number is a bit pattern, so it may use the sign bit.
   if (!hexadecimal && !std::in_range<int>(value)) return std::nullopt;
   return static_cast<int>(value);
-}
-
-int StrToInt(std::wstring_view text) {
-  if (const std::optional<int> value = TryStrToInt(text)) return *value;
-  throw EConvertError(L"'" + std::wstring(text) + L"' is not a valid integer value");
 }
 
 std::wstring Format(std::wstring_view pattern, std::wstring_view text) {

@@ -24,8 +24,6 @@ LU_HOST_API std::vector<std::wstring_view> SplitNames(std::wstring_view names);
 
 /// Reads a whole text as a decimal or `$` hexadecimal number with an optional sign.
 LU_HOST_API std::optional<int> TryStrToInt(std::wstring_view text);
-/// As TryStrToInt, but raises EConvertError for anything else.
-LU_HOST_API int StrToInt(std::wstring_view text);
 
 /// `pattern` with `text` in place of its first "%s".
 LU_HOST_API std::wstring Format(std::wstring_view pattern, std::wstring_view text);

@@ -14,7 +14,6 @@ class LU_HOST_API TChangeLink : public TObject {
  public:
   /// What OnChange is told is the sender. Registering sets it, and unregistering clears it.
   TObject* GetSender() const { return FSender; }
-  void SetSender(TObject* sender) { FSender = sender; }
 
   /// Fires OnChange with the sender.
   virtual void Change();

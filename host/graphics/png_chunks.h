@@ -37,6 +37,7 @@ struct TPngFormat {
   }
 };
 
+/// The format of a PNG file, and where the file ends.
 struct TPngLayout {
   TPngFormat Format;
   /// The length of the file, up to the end of its last chunk.

@@ -34,12 +34,7 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::BringToFront() {
-  if (FParent) FParent->PlaceControl(*this, true);
-  Rearranged(false);
-}
-
-void TControl::SendToBack() {
-  if (FParent) FParent->PlaceControl(*this, false);
+  if (FParent) FParent->PlaceInFront(*this);
   Rearranged(false);
 }
 

@@ -46,7 +46,6 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   /// A parent frees its children with itself. Raises EInvalidOperation for a circle.
   void SetParent(TWinControl* parent);
   void BringToFront();
-  void SendToBack();
 
   /// The outer rectangle, in the parent's client coordinates or else on the screen.
   TRect GetBoundsRect() const { return FBounds; }
@@ -141,7 +140,6 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   TColor GetShownColor(TColor color, TStyleElement element) const;
 
   TControlStyle GetControlStyle() const { return FControlStyle; }
-  void SetControlStyle(TControlStyle style) { FControlStyle = style; }
   TControlState GetControlState() const { return FControlState; }
   void SetControlState(TControlState state) { FControlState = state; }
 

@@ -52,7 +52,7 @@ LRESULT TWinControl::Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
 void TWinControl::InsertControl(TControl& child) {
   const TPin pin(*this);
   child.FParent = this;
-  PlaceControl(child, true);
+  PlaceInFront(child);
   if (auto* const window = dynamic_cast<TWinControl*>(&child)) FTabList.push_back(window);
   child.FCurrentPPI = GetCurrentPPI();
   child.RememberAnchors();
@@ -76,13 +76,12 @@ void TWinControl::RemoveControl(TControl& child) {
   Realign();
 }
 
-void TWinControl::PlaceControl(TControl& child, bool inFront) {
+void TWinControl::PlaceInFront(TControl& child) {
   std::erase(FControls, &child);
-  const auto firstWindow = std::find_if(FControls.begin(), FControls.end(), Is<TWinControl>);
   if (Is<TWinControl>(&child)) {
-    FControls.insert(inFront ? FControls.end() : firstWindow, &child);
+    FControls.push_back(&child);
   } else {
-    FControls.insert(inFront ? firstWindow : FControls.begin(), &child);
+    FControls.insert(std::find_if(FControls.begin(), FControls.end(), Is<TWinControl>), &child);
   }
 }
 

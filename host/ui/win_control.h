@@ -165,7 +165,9 @@ class LU_HOST_API TWinControl : public TControl {
 
   void InsertControl(TControl& child);
   void RemoveControl(TControl& child);
-  void PlaceControl(TControl& child, bool inFront);
+  /// Puts a child in front of its siblings of its kind: windows lie in front of the controls
+  /// without one.
+  void PlaceInFront(TControl& child);
   void PaddingChanged(TObject* sender);
   void CollectTabOrder(std::vector<TWinControl*>& controls) const;
   void GiveUpFocus();

@@ -3,13 +3,9 @@
 #include "host/graphics/bitmap.h"
 #include "host/ui/standard/image.h"
 #include "tests/engine/transition_fixture.h"
+#include "tests/support/colors.h"
 
 namespace lumora::test {
-
-inline void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
-  canvas.GetBrush().SetColor(color);
-  canvas.FillRect(rect);
-}
 
 /// A form that is covered by a striped picture, for one button of some class.
 template <class Control>

@@ -2,21 +2,17 @@
 
 #include "controls/lu_image.h"
 #include "tests/engine/transition_fixture.h"
+#include "tests/support/colors.h"
 
 namespace lumora::test {
 namespace {
-
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
 
 class AnimatedImage : public TTransitionFixture {
  protected:
   AnimatedImage() {
     for (const COLORREF color : {Red, Green, Blue}) {
       TBitmap bitmap(40, 40);
-      bitmap.GetCanvas().GetBrush().SetColor(static_cast<TColor>(color));
-      bitmap.GetCanvas().FillRect({0, 0, 40, 40});
+      Fill(bitmap.GetCanvas(), {0, 0, 40, 40}, static_cast<TColor>(color));
       Pictures->GetImages().Add()->GetPicture().Assign(bitmap);
     }
     Image = AddImage(10);

@@ -3,6 +3,7 @@
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
 #include "tests/engine/transition_fixture.h"
+#include "tests/support/colors.h"
 
 namespace lumora::test {
 namespace {
@@ -10,18 +11,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF Yellow = RGB(255, 255, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Black = RGB(0, 0, 0);
-
 void FillPng(TPngImage& png, TSize size, COLORREF color) {
   TBitmap bitmap;
   bitmap.SetSize(size.Width, size.Height);
-  bitmap.GetCanvas().GetBrush().SetColor(static_cast<TColor>(color));
-  bitmap.GetCanvas().FillRect({0, 0, size.Width, size.Height});
+  Fill(bitmap.GetCanvas(), {0, 0, size.Width, size.Height}, static_cast<TColor>(color));
   png.Assign(bitmap);
 }
 

@@ -13,12 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Black = RGB(0, 0, 0);
-
 /// A black bar of 300 x 70 with a red, a green and a blue item of 32 x 32, whose hints name them
 /// "a", "b" and "c". It logs its events. The fourth image is white.
 class ToolBar : public TTransitionFixture {

@@ -18,7 +18,6 @@ class LU_HOST_API TTreeNode : public TObject {
   /// Whether the node's children are shown.
   bool GetExpanded() const { return FExpanded; }
   void Expand() { SetExpanded(true); }
-  void Collapse() { SetExpanded(false); }
 
  private:
   friend class TCustomTreeView;

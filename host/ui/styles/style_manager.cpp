@@ -23,8 +23,6 @@ const TCustomStyleServices* ActiveStyle = SystemStyle;
 
 const TCustomStyleServices& TStyleManager::GetSystemStyle() { return *SystemStyle; }
 
-const TCustomStyleServices& TStyleManager::GetActiveStyle() { return *ActiveStyle; }
-
 const TCustomStyleServices* TStyleManager::FindStyle(std::wstring_view name) {
   if (name.empty()) return nullptr;
   for (const TCustomStyleServices* const style : {SystemStyle, DarkStyle}) {

@@ -12,7 +12,6 @@ class TControl;
 class LU_HOST_API TStyleManager {
  public:
   static const TCustomStyleServices& GetSystemStyle();
-  static const TCustomStyleServices& GetActiveStyle();
   /// The style of that name, in either case, or null.
   static const TCustomStyleServices* FindStyle(std::wstring_view name);
   /// Whether the application's style is another than the system's.

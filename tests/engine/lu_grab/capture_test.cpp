@@ -5,16 +5,13 @@
 #include "host/ui/standard/paint_box.h"
 #include "host/ui/window_proc_hook.h"
 #include "tests/engine/capture_form.h"
+#include "tests/support/colors.h"
 
 namespace lumora::test {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Lime = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF White = RGB(255, 255, 255);
 constexpr TRect Everything{-999, -999, 999, 999};
 
 void Fill(HDC dc, const TRect& rect, TColor color) {
@@ -67,18 +64,18 @@ TEST_F(Capture, LatestGrabberThatServesTheControlPaintsIt) {
   TBitmap whole(40, 40);
   GrabControlToBitmap(whole, 7, 3, chart, Everything);
   EXPECT_EQ(PixelsOf(whole).Count(Red), 20 * 20 - 10 * 10 - 1);
-  EXPECT_EQ(PixelsOf(whole).Count(Lime), 9 * 9);
+  EXPECT_EQ(PixelsOf(whole).Count(Green), 9 * 9);
   EXPECT_EQ(PixelsOf(whole).GetPixel(12, 8), Blue);
 
   TBitmap part(40, 40);
   GrabControlToBitmap(part, 7, 3, chart, {4, 2, 14, 13});
   EXPECT_EQ(PixelsOf(part).Count(Red), 10 * 11 - 4 * 3 - 1);
-  EXPECT_EQ(PixelsOf(part).Count(Lime), 3 * 2);
+  EXPECT_EQ(PixelsOf(part).Count(Green), 3 * 2);
   EXPECT_EQ(PixelsOf(part).GetPixel(12, 8), Blue);
 
   Fill(part.GetCanvas().GetHandle(), Everything, clLime);
   GrabControlToBitmap(part, 0, 0, Add<TPieChart>({0, 0, 20, 20}), {2, 2, 9, 9});
-  EXPECT_EQ(PixelsOf(part).Count(Lime), 40 * 40);
+  EXPECT_EQ(PixelsOf(part).Count(Green), 40 * 40);
 }
 
 TEST_F(Capture, NothingToPaintLeavesTheBitmapBlank) {
@@ -116,7 +113,7 @@ TEST_F(Capture, WindowMayPaintItsOwnFrame) {
     const TScreenshot image = PixelsOf(*GrabToBitmap(box, {0, 0, 40, 30}));
     EXPECT_THAT(TakeLog(), ElementsAre("frame", "erase", "paint", "extra"));
     EXPECT_EQ(image.Count(Red), 40 * 30 - 36 * 26);
-    EXPECT_EQ(image.Count(Lime), 36 * 26 - 1);
+    EXPECT_EQ(image.Count(Green), 36 * 26 - 1);
     EXPECT_EQ(image.GetPixel(2, 2), Blue);
   }
 
@@ -125,7 +122,7 @@ TEST_F(Capture, WindowMayPaintItsOwnFrame) {
   const TRect outer{0, 0, Form->GetWidth(), Form->GetHeight()};
   const TScreenshot image = PixelsOf(*GrabToBitmap(Form.Get(), outer));
   EXPECT_THAT(TakeLog(), ElementsAre("frame", "erase", "paint"));
-  EXPECT_EQ(image.Count(Lime), 400 * 300);
+  EXPECT_EQ(image.Count(Green), 400 * 300);
   EXPECT_EQ(image.Count(Red), outer.Width() * outer.Height() - 400 * 300);
 }
 
