@@ -13,11 +13,14 @@ namespace {
 
 using form_file::TObjectNode;
 
-/// Runs `action`, and gives whatever it raises the line that `line` then holds.
+/// Runs `action`, and gives whatever it raises the line that `line` then holds. A fault in another
+/// file, read meanwhile by a component of this one, keeps the line that it has in that file.
 template <class Action>
 void AtLine(const std::size_t& line, Action&& action) {
   try {
     action();
+  } catch (const EFormFileError&) {
+    throw;
   } catch (const std::exception& error) {
     throw EFormFileError(line, FromUtf8(error.what()));
   } catch (...) {

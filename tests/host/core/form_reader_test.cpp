@@ -101,6 +101,18 @@ TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
   EXPECT_THROW(ReadComponentResource(*Root, nullptr, L"NO"), EResNotFound);
 }
 
+TEST_F(FormReader, AFaultInAFileReadWhileLoadingNamesOnlyItsOwnLine) {
+  const TOwned inner = CreateOwned<TProbe>();
+  Journal.On(L"Root loaded", [&] { ReadComponent(*inner, "object TProbe\n\n  No = 1\nend"); });
+  try {
+    ReadComponent(*Root, "object Root: TProbe\nend");
+    ADD_FAILURE() << "The inner fault was lost";
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetLine(), 3U);
+    EXPECT_EQ(error.GetMessage(), L"Line 3: TProbe has no property No");
+  }
+}
+
 TEST_F(FormReader, SurvivesWhatTheComponentsDo) {
   const std::function<void()> deeds[] = {[] { throw std::runtime_error("no"); },
                                          [&] { Root->First->Free(); }, [&] { Root.Reset(); }};
