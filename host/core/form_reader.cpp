@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
 #include "host/core/form_file/parser.h"
 #include "host/core/property_reader.h"
@@ -13,11 +14,14 @@ namespace {
 
 using form_file::TObjectNode;
 
-/// Runs `action`, and gives whatever it raises the line that `line` then holds.
+/// Runs `action`, and gives whatever it raises the line that `line` then holds. A fault in another
+/// file, read meanwhile by a component of this one, keeps the line that it has in that file.
 template <class Action>
 void AtLine(const std::size_t& line, Action&& action) {
   try {
     action();
+  } catch (const EFormFileError&) {
+    throw;
   } catch (const std::exception& error) {
     throw EFormFileError(line, FromUtf8(error.what()));
   } catch (...) {
@@ -53,7 +57,12 @@ std::wstring UniqueName(const TComponent& component, const std::wstring& wanted)
 class TFormReader {
  public:
   TFormReader(TComponent& root, const TObjectNode& file)
-      : FRootPin(root), FRoot(root), FFile(file), FLine(file.Line), FProperties(root, FLine) {}
+      : FRootPin(root),
+        FRoot(root),
+        FFormerName(root.GetName()),
+        FFile(file),
+        FLine(file.Line),
+        FProperties(root, FLine) {}
 
   void Read() {
     try {
@@ -153,11 +162,14 @@ class TFormReader {
       if (created->Component) created->Component->Free();
     }
     FProperties.FreeCreatedItems();
+    FProperties.RestoreRoot();
+    ReportExceptions([this] { FRoot.SetName(FFormerName); });
     FRoot.CancelLoading();
   }
 
   TPin FRootPin;
   TComponent& FRoot;
+  std::wstring FFormerName;
   const TObjectNode& FFile;
   std::size_t FLine;
   TPropertyReader FProperties;

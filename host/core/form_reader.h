@@ -18,7 +18,8 @@ namespace lumora::host {
 
 /// Reads a form file into `root`, which must be of the class that the file names or descend from
 /// it. If the root's owner already has a component of the stored name, "_1", "_2"... is appended.
-/// After a fault the root keeps those of its own properties that were read by then.
+/// After a fault the root has again the name and the values of properties that it had before,
+/// but not the items of its collections.
 LU_HOST_API void ReadComponent(TComponent& root, std::string_view text);
 
 /// ReadComponent from an RCDATA resource; a null `module` is the program. Raises EResNotFound.

@@ -1,6 +1,7 @@
 #include "host/core/property_reader.h"
 
 #include "host/core/batch_update.h"
+#include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
 #include "host/core/form_values.h"
 #include "host/core/text.h"
@@ -35,30 +36,51 @@ TPersistent& PartOf(TPersistent& object, std::wstring_view name) {
 /// Finds, among the data that an object defines, the piece that a value is for.
 class TDataFinder final : public TFiler {
  public:
-  TDataFinder(std::wstring_view name, const TValue& value) : FName(name), FValue(value) {}
+  /// Adds to `former`, unless it is null, what sets back the piece that the value replaces.
+  TDataFinder(std::wstring_view name, const TValue& value,
+              std::vector<TPropertyReader::TRestore>* former = nullptr)
+      : FName(name), FValue(value), FFormer(former) {}
 
   void ReadInto(TPersistent& object) {
+    FObject = &object;
     object.DefineProperties(*this);
     if (!FFound) FailOnProperty(object, FName);
   }
 
   void DefineInteger(const TStoredData<int>& data) override {
-    if (Claims(data.Name)) data.Read(static_cast<int>(ReadOrdinal(OrdinalType(0), FValue)));
+    if (Claims(data)) data.Read(static_cast<int>(ReadOrdinal(OrdinalType(0), FValue)));
   }
   void DefineStrings(const TStoredData<TLines>& data) override {
-    if (Claims(data.Name)) data.Read(LiteralOf<TLines>(FValue, L"List of strings"));
+    if (Claims(data)) data.Read(LiteralOf<TLines>(FValue, L"List of strings"));
   }
   void DefineBinary(const TStoredData<TBytes>& data) override {
-    if (Claims(data.Name)) data.Read(LiteralOf<TBytes>(FValue, L"Binary data"));
+    if (Claims(data)) data.Read(LiteralOf<TBytes>(FValue, L"Binary data"));
   }
 
  private:
-  bool Claims(std::wstring_view name) {
-    return SameText(name, FName) && !std::exchange(FFound, true);
+  template <class T>
+  bool Claims(const TStoredData<T>& data) {
+    if (!SameText(data.Name, FName) || std::exchange(FFound, true)) return false;
+    KeepFormer(data);
+    return true;
+  }
+
+  // Where there was no data, an integer was 0 and a list had no strings; but empty bytes are no
+  // picture, so binary data that was not there cannot be set back.
+  template <class T>
+  void KeepFormer(const TStoredData<T>& data) {
+    if (!FFormer || (!data.HasData && std::is_same_v<T, TBytes>)) return;
+    using Literal = std::conditional_t<std::is_same_v<T, int>, TNumber, T>;
+    const TValue former = Literal{data.HasData ? data.Write() : T{}};
+    FFormer->push_back([name = std::wstring(FName), former, object = TWeak(FObject)] {
+      if (object) TDataFinder(name, former).ReadInto(*object);
+    });
   }
 
   std::wstring_view FName;
   const TValue& FValue;
+  std::vector<TPropertyReader::TRestore>* FFormer;
+  TPersistent* FObject = nullptr;
   bool FFound = false;
 };
 
@@ -87,6 +109,7 @@ void TPropertyReader::ResolveReferences(std::wstring_view rootName) {
     FLine = reference.Line;
     TManaged& holder = Surviving(reference.Holder.Get());
     const TPin pin(holder);
+    KeepFormer(holder, Surviving(reference.Object.Get()), *reference.Property);
     SetReference(Surviving(reference.Object.Get()), *reference.Property,
                  ComponentAt(reference.Path, rootName));
     Surviving(&holder);
@@ -99,6 +122,20 @@ void TPropertyReader::FreeCreatedItems() noexcept {
   }
 }
 
+void TPropertyReader::RestoreRoot() noexcept {
+  for (auto former = FFormerValues.rbegin(); former != FFormerValues.rend(); ++former) {
+    ReportExceptions(*former);
+  }
+}
+
+void TPropertyReader::KeepFormer(const TManaged& holder, TPersistent& object,
+                                 const TProperty& property) {
+  if (&holder != &FRoot) return;
+  FFormerValues.push_back([&property, former = property.Get(object), part = TWeak(&object)] {
+    if (part) property.Set(*part, former);
+  });
+}
+
 void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
   const TValue& value = assignment.Value;
   std::wstring_view path = assignment.Path;
@@ -108,7 +145,7 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
 
   const TProperty* const property = object->ClassType().FindProperty(name);
   if (!property) {
-    TDataFinder(name, value).ReadInto(*object);
+    TDataFinder(name, value, &holder == &FRoot ? &FFormerValues : nullptr).ReadInto(*object);
   } else if (property->Kind == TPropertyKind::SubObject) {
     auto* const collection = dynamic_cast<TCollection*>(&PartOf(*object, name));
     if (!collection) throw EReadError(Format(L"Only the properties of %s can be set", name));
@@ -119,7 +156,9 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
     const std::wstring& target = LiteralOf<TIdentifier>(value, L"Component name").Name;
     FReferences.push_back({&holder, object, property, target, FLine});
   } else {
-    property->Set(*object, ValueFor(*property, value));
+    const TPropertyValue read = ValueFor(*property, value);
+    KeepFormer(holder, *object, *property);
+    property->Set(*object, read);
   }
 }
 

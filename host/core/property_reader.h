@@ -2,6 +2,7 @@
 
 // The form reader's dealings with properties. Faults raise EReadError, without a line.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ class TPropertyReader {
   /// Sets the references that were noted. `rootName` is what the file calls the root.
   void ResolveReferences(std::wstring_view rootName);
   void FreeCreatedItems() noexcept;
+  /// Gives the root, and its parts, back the values that the reading has replaced, the last
+  /// first. The items of its collections are not brought back.
+  void RestoreRoot() noexcept;
+
+  /// Sets back a value that the reading has replaced.
+  using TRestore = std::function<void()>;
 
  private:
   struct TReference {
@@ -48,6 +55,8 @@ class TPropertyReader {
   };
 
   void Assign(TManaged& holder, const form_file::TAssignment& assignment);
+  /// Notes the value of the property before it is set, if it is one of the root's.
+  void KeepFormer(const TManaged& holder, TPersistent& object, const TProperty& property);
   void ReadItems(TCollection& collection, const form_file::TItems& items);
   TPropertyValue ValueFor(const TProperty& property, const form_file::TValue& value) const;
   TEventBase HandlerFor(const TProperty& event, const std::wstring& name) const;
@@ -57,6 +66,7 @@ class TPropertyReader {
   std::size_t& FLine;
   std::vector<TReference> FReferences;
   std::vector<TWeak<TCollectionItem>> FCreatedItems;
+  std::vector<TRestore> FFormerValues;
 };
 
 }  // namespace lumora::host

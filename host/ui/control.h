@@ -236,6 +236,11 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   void HandleMouseButton(TMessage& message);
   void PressMouse(TMouseButton button, TShiftState shift, TPoint point);
   void ReleaseMouse(TMouseButton button, TShiftState shift, TPoint point);
+  /// Left and Top as form files hold them: where they are while the parent is not scrolled.
+  int GetDesignedLeft() const;
+  void SetDesignedLeft(int left);
+  int GetDesignedTop() const;
+  void SetDesignedTop(int top);
   bool HasOwnColor() const { return !FParentColor; }
   bool HasOwnFont() const { return !FParentFont; }
   bool HasOwnBiDiMode() const { return !FParentBiDiMode; }

@@ -1,7 +1,7 @@
 // The properties that TControl and TWinControl declare for their descendants to re-publish.
 
 #include "host/core/class_info.h"
-#include "host/ui/win_control.h"
+#include "host/ui/scrolling_win_control.h"
 
 namespace lumora::host {
 namespace {
@@ -12,6 +12,12 @@ TProperty Offer(std::wstring_view name, Accessors... accessors) {
   return Property(name, accessors...).Unpublished();
 }
 
+/// How far the parent's scrolling has moved `control`'s children from where they were placed.
+TPoint ScrolledBy(const TControl& control) {
+  const auto* const scrolling = dynamic_cast<const TScrollingWinControl*>(control.GetParent());
+  return scrolling ? scrolling->GetScrollPosition() : TPoint{};
+}
+
 }  // namespace
 
 const TClassInfo& TControl::Class() {
@@ -19,8 +25,8 @@ const TClassInfo& TControl::Class() {
   static const auto info = DescribeClass<Self, TComponent>(
       L"TControl",
       {
-          Property(L"Left", &Self::GetLeft, &Self::SetLeft),
-          Property(L"Top", &Self::GetTop, &Self::SetTop),
+          Property(L"Left", &Self::GetDesignedLeft, &Self::SetDesignedLeft),
+          Property(L"Top", &Self::GetDesignedTop, &Self::SetDesignedTop),
           Property(L"Width", &Self::GetWidth, &Self::SetWidth),
           Property(L"Height", &Self::GetHeight, &Self::SetHeight),
           Property(L"Cursor", &Self::GetCursor, &Self::SetCursor).Default(crDefault),
@@ -87,6 +93,14 @@ const TClassInfo& TControl::Class() {
       });
   return info;
 }
+
+int TControl::GetDesignedLeft() const { return GetLeft() + ScrolledBy(*this).X; }
+
+void TControl::SetDesignedLeft(int left) { SetLeft(left - ScrolledBy(*this).X); }
+
+int TControl::GetDesignedTop() const { return GetTop() + ScrolledBy(*this).Y; }
+
+void TControl::SetDesignedTop(int top) { SetTop(top - ScrolledBy(*this).Y); }
 
 const TClassInfo& TWinControl::Class() {
   using Self = TWinControl;

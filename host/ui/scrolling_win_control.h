@@ -6,7 +6,8 @@ namespace lumora::host {
 
 /// A container that can grow scroll bars when its children do not fit.
 ///
-/// Scrolling moves the children, so their Left and Top are always where they are seen.
+/// Scrolling moves the children, so their Left and Top are always where they are seen. Form files
+/// hold them where they would be unscrolled, which is where they were designed.
 class LU_HOST_API TScrollingWinControl : public TCustomControl {
   LU_CLASS
  public:

@@ -1,7 +1,9 @@
 #include "host/ui/standard/captions.h"
 
+#include <cstdint>
 #include <string>
 
+#include "host/graphics/bitmap.h"
 #include "host/graphics/handles.h"
 
 namespace lumora::host {
@@ -20,6 +22,30 @@ UINT LabelFlags(const TControl& label, TAlignment alignment, bool wordWrap, bool
                                      (showAccelChar ? 0 : DT_NOPREFIX));
 }
 
+namespace {
+
+/// How far right of `measured`, where DrawText puts `text`, its pixels reach. The last glyph may
+/// draw past its advance, as a final "t" in Arial does, and smoothing may add a column.
+int InkBeyond(const TFont& font, std::wstring_view text, const TRect& measured, UINT flags) {
+  const TSize size = measured.Size();
+  const TBitmap ink(size.Width + size.Height, size.Height, pf32bit);
+  ink.GetCanvas().GetFont().Assign(font);
+  ink.GetCanvas().GetFont().SetColor(clBlack);
+  ink.GetCanvas().GetBrush().SetStyle(bsClear);
+  TRect rect{0, 0, size.Width, size.Height};
+  ink.GetCanvas().DrawText(text, rect, flags | DT_NOCLIP);
+  int right = size.Width;
+  for (int y = 0; y < size.Height; ++y) {
+    const auto* const row = reinterpret_cast<const std::uint32_t*>(ink.GetScanLine(y));
+    for (int x = right; x < ink.GetWidth(); ++x) {
+      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) right = x + 1;
+    }
+  }
+  return right - size.Width;
+}
+
+}  // namespace
+
 TSize MeasureCaption(const TControl& control, std::wstring_view text, UINT flags) {
   std::wstring measured(text);
   if (text.empty() || (text == L"&" && (flags & DT_NOPREFIX) == 0)) measured += L' ';
@@ -28,7 +54,8 @@ TSize MeasureCaption(const TControl& control, std::wstring_view text, UINT flags
   canvas.GetFont().Assign(control.GetFont());
   TRect rect = control.GetClientRect();
   canvas.DrawText(measured, rect, flags | DT_CALCRECT);
-  return rect.Size();
+  if (rect.IsEmpty()) return rect.Size();
+  return {rect.Width() + InkBeyond(control.GetFont(), measured, rect, flags), rect.Height()};
 }
 
 void ResizeLabel(TControl& label, TAlignment alignment, TSize size) {

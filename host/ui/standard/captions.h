@@ -14,8 +14,9 @@ LU_HOST_API UINT AlignmentFlags(TAlignment alignment);
 /// The DT_ flags for the text of a label, in its reading order.
 LU_HOST_API UINT LabelFlags(const TControl& label, TAlignment alignment, bool wordWrap,
                             bool showAccelChar);
-/// The size of `text` in the control's font, wrapped at its width if the DT_ `flags` say so. A text
-/// that shows nothing measures as a space.
+/// The size of `text` in the control's font, wrapped at its width if the DT_ `flags` say so, and
+/// wide enough for every pixel that drawing it there sets. A text that shows nothing measures as
+/// a space.
 LU_HOST_API TSize MeasureCaption(const TControl& control, std::wstring_view text, UINT flags);
 /// Gives a label a size. One whose text is seen against the right edge keeps that edge in place.
 LU_HOST_API void ResizeLabel(TControl& label, TAlignment alignment, TSize size);

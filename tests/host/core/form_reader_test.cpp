@@ -101,6 +101,47 @@ TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
   EXPECT_THROW(ReadComponentResource(*Root, nullptr, L"NO"), EResNotFound);
 }
 
+TEST_F(FormReader, AFaultLeavesTheRootAsItWas) {
+  const TOwned peer = CreateOwned<TProbe>(L"Peer");
+  Root->SetName(L"Before");
+  Root->SetLevel(4);
+  Root->Peer = peer.Get();
+  Root->OnPing = {peer.Get(), &TProbe::Ping, L"Ping"};
+  Root->GetLines().Add(L"kept");
+  const std::string before = WriteComponent(*Root);
+  const std::string_view read = R"(object Root: TProbe
+  Level = 7
+  Effect = ''
+  Sides = [sdTop]
+  Peer = Root
+  Lines.Strings = ('read')
+  OnPing = Ping
+  Left = 9
+)";
+  const std::string_view faults[] = {"  No = 1\nend", "  object TNo end\nend",
+                                     "  object A: TProbe Peer = None end\nend"};
+  for (const std::string_view fault : faults) {
+    EXPECT_EQ(FaultLine(std::string(read) + std::string(fault)), 9U) << fault;
+    EXPECT_EQ(WriteComponent(*Root), before) << fault;
+    EXPECT_EQ(Root->Peer.Get(), peer.Get());
+    Journal.Take();
+    Root->OnPing(nullptr);
+    EXPECT_EQ(Journal.Take(), L"Peer ping; ");
+  }
+}
+
+TEST_F(FormReader, AFaultInAFileReadWhileLoadingNamesOnlyItsOwnLine) {
+  const TOwned inner = CreateOwned<TProbe>();
+  Journal.On(L"Root loaded", [&] { ReadComponent(*inner, "object TProbe\n\n  No = 1\nend"); });
+  try {
+    ReadComponent(*Root, "object Root: TProbe\nend");
+    ADD_FAILURE() << "The inner fault was lost";
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetLine(), 3U);
+    EXPECT_EQ(error.GetMessage(), L"Line 3: TProbe has no property No");
+  }
+}
+
 TEST_F(FormReader, SurvivesWhatTheComponentsDo) {
   const std::function<void()> deeds[] = {[] { throw std::runtime_error("no"); },
                                          [&] { Root->First->Free(); }, [&] { Root.Reset(); }};

@@ -28,6 +28,17 @@ TRect AreaOf(const TScreenshot& image, TColor color) {
   return area;
 }
 
+/// The column just right of the last pixel that is not white; 0 for none.
+int InkRight(const TScreenshot& image) {
+  int right = 0;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = right; x < image.GetWidth(); ++x) {
+      if (image.GetPixel(x, y) != ColorToRGB(clWhite)) right = x + 1;
+    }
+  }
+  return right;
+}
+
 using DrawnControls = TFormFixture;
 
 TEST_F(DrawnControls, ANewControlHasTheDefaultsThatItsClassPublishes) {
@@ -60,6 +71,27 @@ TEST_F(DrawnControls, ALabelFitsItsTextFromTheEdgeThatItIsJustifiedTo) {
   label->SetWordWrap(true);
   label->SetWidth(one.Width() + 5);
   EXPECT_EQ(label->GetBoundsRect().Size(), (TSize{one.Width() + 5, 3 * one.Height()}));
+}
+
+// Glyphs such as a last "t" draw past the width that DrawText measures.
+TEST_F(DrawnControls, AnAutoSizedLabelShowsAllOfItsText) {
+  Form->SetColor(clWhite);
+  Form->GetFont().SetName(L"Arial");
+  Form->GetFont().SetHeight(-12);
+  Form->GetFont().SetColor(clBlack);
+  TLabel* const label = Add<TLabel>({10, 10, 20, 20});
+  ShowForm();
+  for (const std::wstring_view text : {L"TluImageList", L"TluAnimationList"}) {
+    label->SetCaption(text);
+    Form->Update();
+    TBitmap unclipped(200, 30);
+    unclipped.GetCanvas().GetFont().Assign(label->GetFont());
+    TRect area{0, 0, 200, 30};
+    unclipped.GetCanvas().DrawText(text, area, 0);
+    const int drawn = InkRight(TScreenshot(unclipped.GetCanvas().GetHandle(), area));
+    EXPECT_GE(label->GetWidth(), drawn);
+    EXPECT_EQ(InkRight(CaptureClient(*label)), drawn) << label->GetWidth();
+  }
 }
 
 TEST_F(DrawnControls, AcceleratorsFocusAndClickUnlessDisabled) {

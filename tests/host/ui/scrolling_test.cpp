@@ -1,3 +1,5 @@
+#include "host/core/form_reader.h"
+#include "host/core/form_writer.h"
 #include "host/ui/standard/panel.h"
 #include "host/ui/standard/scroll_box.h"
 #include "tests/support/form_fixture.h"
@@ -67,6 +69,21 @@ TEST_F(Scrolling, WhatIsShownOrFocusedComesIntoView) {
   Form->SetAutoScroll(true);
   distant->Show();
   EXPECT_EQ(distant->GetBoundsRect().Right, 400);
+}
+
+TEST_F(Scrolling, AFormFileHoldsTheChildrenWhereTheyAreUnscrolled) {
+  Child->SetWidth(300);
+  ShowForm();
+  const std::string unscrolled = WriteComponent(*Form);
+  Box->SetScrollPosition({50, 300});
+  ASSERT_EQ(Child->GetBoundsRect(), (TRect{-50, -300, 250, 300}));
+  const std::string scrolled = WriteComponent(*Form);
+  EXPECT_EQ(scrolled, unscrolled);
+
+  const TOwned copy = CreateOwned<TForm>();
+  ReadComponent(*copy, scrolled);
+  const auto& box = dynamic_cast<const TScrollBox&>(*copy->GetControls().at(0));
+  EXPECT_EQ(box.GetControls().at(0)->GetBoundsRect(), (TRect{0, 0, 300, 600}));
 }
 
 }  // namespace
