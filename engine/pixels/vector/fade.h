@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/pixels/cells.h"
 #include "engine/pixels/vector/row_kernels.h"
@@ -89,34 +90,66 @@ inline const TluColor* SettledRun(const std::uint8_t* mask, const TluColor* over
   pixels::MaskedBlend(mask, over, under, result, count);
 }
 
-/// Transposes a square of CellLanes cells a side: four perfect shuffles of its rows do that.
-inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
+/// The four perfect shuffles of the rows of CellLanes x CellLanes squares that transpose them: each
+/// 16-byte lane of the registers holds a row of one square.
+template <class TRegister>
+void ShuffleSquares(TRegister (&rows)[CellLanes], auto low, auto high) {
   constexpr int Half = CellLanes / 2;
-  __m128i rows[2][CellLanes];
-#pragma GCC unroll 16
-  for (int y = 0; y < CellLanes; ++y) rows[0][y] = LoadCells(src.At(0, y));
+  TRegister other[CellLanes];
+  TRegister* from = rows;
+  TRegister* to = other;
 #pragma GCC unroll 4
   for (int pass = 0; pass < 4; ++pass) {
-    const __m128i* from = rows[pass % 2];
-    __m128i* to = rows[1 - pass % 2];
 #pragma GCC unroll 8
     for (int y = 0; y < Half; ++y) {
-      *to++ = _mm_unpacklo_epi8(from[y], from[y + Half]);
-      *to++ = _mm_unpackhi_epi8(from[y], from[y + Half]);
+      to[2 * y] = low(from[y], from[y + Half]);
+      to[2 * y + 1] = high(from[y], from[y + Half]);
     }
+    std::swap(from, to);
   }
-#pragma GCC unroll 16
-  for (int y = 0; y < CellLanes; ++y) StoreCells(dst.At(0, y), rows[0][y]);
 }
 
-[[gnu::flatten]] inline void TransposeCells(TSourceCells src, TTargetCells dst, int width,
-                                            int height) {
-  if (width < CellLanes || height < CellLanes) {
-    pixels::TransposeCells(src, dst, width, height);
-    return;
+/// Transposes a square of CellLanes cells a side.
+inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
+  __m128i rows[CellLanes];
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) rows[y] = LoadCells(src.At(0, y));
+  ShuffleSquares(
+      rows, [](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); });
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) StoreCells(dst.At(0, y), rows[y]);
+}
+
+/// The height in `dst` of the block that TransposeCellBlock transposes.
+inline constexpr int BlockHeight = sizeof(TPixels);
+
+/// Transposes CellLanes columns of BlockHeight cells: with AVX2, two squares at once, which lie
+/// side by side in `src` and one below the other in `dst`.
+inline void TransposeCellBlock(TSourceCells src, TTargetCells dst) {
+#ifdef __AVX2__
+  __m256i rows[CellLanes];
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y)
+    rows[y] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src.At(0, y)));
+  ShuffleSquares(
+      rows, [](__m256i a, __m256i b) { return _mm256_unpacklo_epi8(a, b); },
+      [](__m256i a, __m256i b) { return _mm256_unpackhi_epi8(a, b); });
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) {
+    StoreCells(dst.At(0, y), _mm256_castsi256_si128(rows[y]));
+    StoreCells(dst.At(0, y + CellLanes), _mm256_extracti128_si256(rows[y], 1));
   }
+#else
+  TransposeSquare(src, dst);
+#endif
+}
+
+/// Transposes with `block`, which takes CellLanes columns of `blockHeight` cells.
+void TransposeBlocks(TSourceCells src, TTargetCells dst, int width, int height, int blockHeight,
+                     auto block) {
   // A band of `dst` takes whole cache lines from the rows of `src`, which lie too far apart for the
-  // processor to fetch ahead. The last square of a row or column overlaps the one before it.
+  // processor to fetch ahead. The last block of a row or column overlaps the one before it.
   constexpr int BandHeight = 4 * CellLanes;
   for (int band = 0; band < height; band += BandHeight) {
     const int bottom = std::min(band + BandHeight, height);
@@ -125,11 +158,22 @@ inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
       for (int next = x + CellLanes; next < std::min(x + 2 * CellLanes, width); ++next) {
         for (const int y : {band, bottom - 1}) __builtin_prefetch(src.At(y, next));
       }
-      for (int top = band; top < bottom; top += CellLanes) {
-        const int y = std::min(top, height - CellLanes);
-        TransposeSquare(src.From(y, x), dst.From(x, y));
+      for (int top = band; top < bottom; top += blockHeight) {
+        const int y = std::min(top, height - blockHeight);
+        block(src.From(y, x), dst.From(x, y));
       }
     }
+  }
+}
+
+[[gnu::flatten]] inline void TransposeCells(TSourceCells src, TTargetCells dst, int width,
+                                            int height) {
+  if (width < CellLanes || height < CellLanes) {
+    pixels::TransposeCells(src, dst, width, height);
+  } else if (height < BlockHeight) {
+    TransposeBlocks(src, dst, width, height, CellLanes, TransposeSquare);
+  } else {
+    TransposeBlocks(src, dst, width, height, BlockHeight, TransposeCellBlock);
   }
 }
 
