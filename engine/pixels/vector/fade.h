@@ -59,14 +59,21 @@ bool RunHasNo(const TluColor* run, auto bits) {
   return IsZero(found);
 }
 
-/// The picture that shows alone in a run, if `over` has the run's alphas already; otherwise null.
-/// That is so for most of a frame, and saves writing to `over`.
-inline const TluColor* SettledRun(const std::uint8_t* mask, const TluColor* over,
-                                  const TluColor* under) {
+/// The picture that shows alone in a run, or null where the run is to be blended. Where the mask is
+/// all 0 that is `under`, if `over` is invisible there already, as it is in most of a frame. Where
+/// it is all 255 that is `over`, made opaque unless it has the key colour: an opaque pixel is
+/// copied, so `under` is not read there, and a boundary that moves along the rows costs no
+/// scattered reads.
+inline const TluColor* SettledRun(const std::uint8_t* mask, TluColor* over, const TluColor* under) {
   const auto visible = [](TPixels p) { return p & AlphaMask; };
-  const auto seeThrough = [](TPixels p) { return (~p | HasColor(p, luTransparent)) & AlphaMask; };
+  const auto keyed = [](TPixels p) { return HasColor(p, luTransparent); };
+  const auto seeThrough = [&](TPixels p) { return (~p | keyed(p)) & AlphaMask; };
   if (RunIsAll(mask, 0)) return RunHasNo(over, visible) ? under : nullptr;
-  return RunIsAll(mask, 255) && RunHasNo(over, seeThrough) ? over : nullptr;
+  if (!RunIsAll(mask, 255)) return nullptr;
+  if (RunHasNo(over, seeThrough)) return over;
+  if (!RunHasNo(over, keyed)) return nullptr;
+  ChangeRow(over, RunLength, [](TPixels p) { return p | AlphaMask; });
+  return over;
 }
 
 [[gnu::flatten]] inline void MaskedBlend(const std::uint8_t* mask, TluColor* over,
