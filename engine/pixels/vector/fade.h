@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/pixels/cells.h"
 #include "engine/pixels/vector/row_kernels.h"
@@ -58,14 +59,21 @@ bool RunHasNo(const TluColor* run, auto bits) {
   return IsZero(found);
 }
 
-/// The picture that shows alone in a run, if `over` has the run's alphas already; otherwise null.
-/// That is so for most of a frame, and saves writing to `over`.
-inline const TluColor* SettledRun(const std::uint8_t* mask, const TluColor* over,
-                                  const TluColor* under) {
+/// The picture that shows alone in a run, or null where the run is to be blended. Where the mask is
+/// all 0 that is `under`, if `over` is invisible there already, as it is in most of a frame. Where
+/// it is all 255 that is `over`, made opaque unless it has the key colour: an opaque pixel is
+/// copied, so `under` is not read there, and a boundary that moves along the rows costs no
+/// scattered reads.
+inline const TluColor* SettledRun(const std::uint8_t* mask, TluColor* over, const TluColor* under) {
   const auto visible = [](TPixels p) { return p & AlphaMask; };
-  const auto seeThrough = [](TPixels p) { return (~p | HasColor(p, luTransparent)) & AlphaMask; };
+  const auto keyed = [](TPixels p) { return HasColor(p, luTransparent); };
+  const auto seeThrough = [&](TPixels p) { return (~p | keyed(p)) & AlphaMask; };
   if (RunIsAll(mask, 0)) return RunHasNo(over, visible) ? under : nullptr;
-  return RunIsAll(mask, 255) && RunHasNo(over, seeThrough) ? over : nullptr;
+  if (!RunIsAll(mask, 255)) return nullptr;
+  if (RunHasNo(over, seeThrough)) return over;
+  if (!RunHasNo(over, keyed)) return nullptr;
+  ChangeRow(over, RunLength, [](TPixels p) { return p | AlphaMask; });
+  return over;
 }
 
 [[gnu::flatten]] inline void MaskedBlend(const std::uint8_t* mask, TluColor* over,
@@ -89,34 +97,66 @@ inline const TluColor* SettledRun(const std::uint8_t* mask, const TluColor* over
   pixels::MaskedBlend(mask, over, under, result, count);
 }
 
-/// Transposes a square of CellLanes cells a side: four perfect shuffles of its rows do that.
-inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
+/// The four perfect shuffles of the rows of CellLanes x CellLanes squares that transpose them: each
+/// 16-byte lane of the registers holds a row of one square.
+template <class TRegister>
+void ShuffleSquares(TRegister (&rows)[CellLanes], auto low, auto high) {
   constexpr int Half = CellLanes / 2;
-  __m128i rows[2][CellLanes];
-#pragma GCC unroll 16
-  for (int y = 0; y < CellLanes; ++y) rows[0][y] = LoadCells(src.At(0, y));
+  TRegister other[CellLanes];
+  TRegister* from = rows;
+  TRegister* to = other;
 #pragma GCC unroll 4
   for (int pass = 0; pass < 4; ++pass) {
-    const __m128i* from = rows[pass % 2];
-    __m128i* to = rows[1 - pass % 2];
 #pragma GCC unroll 8
     for (int y = 0; y < Half; ++y) {
-      *to++ = _mm_unpacklo_epi8(from[y], from[y + Half]);
-      *to++ = _mm_unpackhi_epi8(from[y], from[y + Half]);
+      to[2 * y] = low(from[y], from[y + Half]);
+      to[2 * y + 1] = high(from[y], from[y + Half]);
     }
+    std::swap(from, to);
   }
-#pragma GCC unroll 16
-  for (int y = 0; y < CellLanes; ++y) StoreCells(dst.At(0, y), rows[0][y]);
 }
 
-[[gnu::flatten]] inline void TransposeCells(TSourceCells src, TTargetCells dst, int width,
-                                            int height) {
-  if (width < CellLanes || height < CellLanes) {
-    pixels::TransposeCells(src, dst, width, height);
-    return;
+/// Transposes a square of CellLanes cells a side.
+inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
+  __m128i rows[CellLanes];
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) rows[y] = LoadCells(src.At(0, y));
+  ShuffleSquares(
+      rows, [](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); });
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) StoreCells(dst.At(0, y), rows[y]);
+}
+
+/// The height in `dst` of the block that TransposeCellBlock transposes.
+inline constexpr int BlockHeight = sizeof(TPixels);
+
+/// Transposes CellLanes columns of BlockHeight cells: with AVX2, two squares at once, which lie
+/// side by side in `src` and one below the other in `dst`.
+inline void TransposeCellBlock(TSourceCells src, TTargetCells dst) {
+#ifdef __AVX2__
+  __m256i rows[CellLanes];
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y)
+    rows[y] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src.At(0, y)));
+  ShuffleSquares(
+      rows, [](__m256i a, __m256i b) { return _mm256_unpacklo_epi8(a, b); },
+      [](__m256i a, __m256i b) { return _mm256_unpackhi_epi8(a, b); });
+#pragma GCC unroll 16
+  for (int y = 0; y < CellLanes; ++y) {
+    StoreCells(dst.At(0, y), _mm256_castsi256_si128(rows[y]));
+    StoreCells(dst.At(0, y + CellLanes), _mm256_extracti128_si256(rows[y], 1));
   }
+#else
+  TransposeSquare(src, dst);
+#endif
+}
+
+/// Transposes with `block`, which takes CellLanes columns of `blockHeight` cells.
+void TransposeBlocks(TSourceCells src, TTargetCells dst, int width, int height, int blockHeight,
+                     auto block) {
   // A band of `dst` takes whole cache lines from the rows of `src`, which lie too far apart for the
-  // processor to fetch ahead. The last square of a row or column overlaps the one before it.
+  // processor to fetch ahead. The last block of a row or column overlaps the one before it.
   constexpr int BandHeight = 4 * CellLanes;
   for (int band = 0; band < height; band += BandHeight) {
     const int bottom = std::min(band + BandHeight, height);
@@ -125,11 +165,22 @@ inline void TransposeSquare(TSourceCells src, TTargetCells dst) {
       for (int next = x + CellLanes; next < std::min(x + 2 * CellLanes, width); ++next) {
         for (const int y : {band, bottom - 1}) __builtin_prefetch(src.At(y, next));
       }
-      for (int top = band; top < bottom; top += CellLanes) {
-        const int y = std::min(top, height - CellLanes);
-        TransposeSquare(src.From(y, x), dst.From(x, y));
+      for (int top = band; top < bottom; top += blockHeight) {
+        const int y = std::min(top, height - blockHeight);
+        block(src.From(y, x), dst.From(x, y));
       }
     }
+  }
+}
+
+[[gnu::flatten]] inline void TransposeCells(TSourceCells src, TTargetCells dst, int width,
+                                            int height) {
+  if (width < CellLanes || height < CellLanes) {
+    pixels::TransposeCells(src, dst, width, height);
+  } else if (height < BlockHeight) {
+    TransposeBlocks(src, dst, width, height, CellLanes, TransposeSquare);
+  } else {
+    TransposeBlocks(src, dst, width, height, BlockHeight, TransposeCellBlock);
   }
 }
 

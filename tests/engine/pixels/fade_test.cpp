@@ -88,7 +88,8 @@ TEST(Fade, OnePassStretchesAsTileAlphaDoes) {
 }
 
 TEST(Fade, CellKernelsAgreeWithThePlainOnes) {
-  for (const auto& [width, height] : {std::pair{1, 1}, {15, 40}, {16, 16}, {17, 33}, {150, 71}}) {
+  for (const auto& [width, height] :
+       {std::pair{1, 1}, {15, 40}, {16, 16}, {40, 20}, {17, 33}, {33, 97}, {150, 71}}) {
     const int count = width * height;
     const TCells cells = MixedCells(300 + count);
     const auto run = [&](const TKernelSet& set) {
