@@ -1,5 +1,7 @@
 #include "tests/soak/leftovers.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <bitset>
 
@@ -25,31 +27,45 @@ int CountCoversUnder(HWND parent) {
 
 int CountBusySlots() {
   int count = 0;
-  for (const TluMultiAniRec& slot : MultiAniArray) count += slot.Animating || slot.Reserved;
+  for (const TluMultiAniRec& slot : MultiAniArray)
+    count += slot.Animating || slot.Reserved || slot.Play;
   return count;
 }
 
-// The heap is measured by walking every heap of the process and adding up its busy blocks. All
-// the modules allocate through the C runtime's malloc, which takes its blocks from a heap of the
-// process, and Wine's own USER and GDI keep their per-object data in the process heap as well:
-// this sees every allocation, whichever module made it, without hooks in the code under test.
-// Locking each heap keeps the other threads' allocations out of the count meanwhile.
-void AddHeap(HANDLE heap, TLeftovers& counts) {
+// The heap is measured by walking the C runtime's heap and adding up its busy blocks. Every module
+// of the package, and the C++ library that they share, allocates through that runtime's malloc,
+// so this sees each object that any of them makes, without hooks in the code under test. The
+// system's own heaps are left out: Wine keeps caches there that grow with use, such as the glyphs
+// of each font, and those are no leak. What the system holds for a window or a GDI object is
+// counted apart. Locking the heap keeps the other threads' allocations out of the count.
+// How many blocks there are of each size, first and last, to say what sizes the last one has more
+// of. Static, so that they are not on the heap that is being counted.
+constexpr std::size_t Sizes = 1 << 16;
+std::array<int, Sizes> FirstBlocks{};
+std::array<int, Sizes> LastBlocks{};
+
+void AddHeap(TLeftovers& counts, std::array<int, Sizes>& sizes) {
+  const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
   if (!HeapLock(heap)) return;
+  sizes.fill(0);
   PROCESS_HEAP_ENTRY entry{};
   while (HeapWalk(heap, &entry)) {
     if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
     counts.HeapBlocks += 1;
     counts.HeapBytes += entry.cbData;
+    sizes[std::min<std::size_t>(entry.cbData, Sizes - 1)] += 1;
   }
   HeapUnlock(heap);
 }
 
-void AddHeaps(TLeftovers& counts) {
-  std::array<HANDLE, 256> heaps{};  // On the stack, so that counting allocates nothing.
-  const DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-  for (DWORD index = 0; index < count && index < heaps.size(); ++index)
-    AddHeap(heaps[index], counts);
+std::string DescribeNewBlocks() {
+  std::string text;
+  for (std::size_t size = 0; size < Sizes; ++size) {
+    const int more = LastBlocks[size] - FirstBlocks[size];
+    if (more <= 0) continue;
+    text += (text.empty() ? "" : ", ") + std::to_string(more) + " x " + std::to_string(size);
+  }
+  return text;
 }
 
 // The GDI objects of the first count, to say which kinds the last one has more of. Static, so that
@@ -87,18 +103,19 @@ void DescribeOne(std::string& text, const char* what, std::size_t before, std::s
 
 TLeftovers CountLeftovers() {
   TLeftovers counts;
-  counts.Covers = CountCoversUnder(GetDesktopWindow());
+  counts.Covers = CountCoversUnder(GetDesktopWindow()) + static_cast<int>(FreezeList.size());
   counts.Slots = CountBusySlots();
   counts.Windows = test::CountWindows();
   counts.GdiObjects = test::CountGdiObjects();
-  if (!std::exchange(Counted, true)) NoteGdiObjects();
-  AddHeaps(counts);
+  const bool first = !std::exchange(Counted, true);
+  if (first) NoteGdiObjects();
+  AddHeap(counts, first ? FirstBlocks : LastBlocks);
   return counts;
 }
 
 std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   std::string text;
-  DescribeOne(text, "covers", baseline.Covers, now.Covers);
+  DescribeOne(text, "covers or freezes", baseline.Covers, now.Covers);
   DescribeOne(text, "busy slots", baseline.Slots, now.Slots);
   DescribeOne(text, "windows", baseline.Windows, now.Windows);
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
@@ -108,6 +125,7 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   // does, is told of only beside that.
   if (now.HeapBlocks > baseline.HeapBlocks) {
     DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
+    text += "; more blocks of the sizes " + DescribeNewBlocks();
   }
   return text;
 }

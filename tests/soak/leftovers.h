@@ -7,8 +7,9 @@ namespace lumora::soak {
 
 /// What a run may leave behind.
 struct TLeftovers {
+  /// Cover windows, and controls that are frozen.
   int Covers = 0;
-  /// Engine slots that are animating or reserved.
+  /// Engine slots that are animating, reserved, or still hold a play.
   int Slots = 0;
   int Windows = 0;
   int GdiObjects = 0;

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "host/core/callback_boundary.h"
 #include "host/core/win32.h"
@@ -39,18 +41,12 @@ void Report(const std::exception_ptr& raised) {
 }
 
 /// The system keeps some things it has made, for when they are asked for again: the brush of each
-/// system colour, and the last fonts that were used, up to a number. Filling those caches now
-/// keeps them out of what the run seems to leave.
+/// system colour, and as many device contexts of windows as were ever in use at once. Filling
+/// those caches now keeps them out of what the run seems to leave.
 void FillSystemCaches() {
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
-  const host::TWindowDC screen;
-  for (int height = 1; height <= 64; ++height) {
-    const host::TFontHandle font(CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                             DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
-    const host::TSelectedObject selected(screen.Get(), font.Get());
-    SIZE size{};
-    GetTextExtentPoint32W(screen.Get(), L"Soak", 4, &size);
-  }
+  std::vector<std::unique_ptr<host::TWindowDC>> contexts(64);
+  for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
 
 /// Steps are counted from `first`; the warm-up's are negative.

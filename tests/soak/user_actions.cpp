@@ -8,6 +8,7 @@
 #include "host/core/scope_guard.h"
 #include "host/core/text.h"
 #include "host/ui/application.h"
+#include "host/ui/standard/edit.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/input.h"
@@ -46,10 +47,12 @@ void TRandomUser::ClickMouse() {
   if (!control || !control->IsOnScreen()) return;
   const TPoint point = control->ClientToScreen(
       {Below(control->GetClientWidth() + 1), Below(control->GetClientHeight() + 1)});
-  const auto button = Chance(80) ? test::TInputButton::Left : test::TInputButton::Right;
+  // The system's edit opens its menu on a right click, and waits in it for a user who knows it.
+  const bool right = !Is<TEdit>(control) && Chance(20);
+  const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
-  Note(FDepth, std::string(twice ? "double-click " : "click ") + Describe(control) + " at " +
-                   Describe(point));
+  Note(FDepth, std::string(twice ? "double-click " : "click ") + (right ? "right on " : "") +
+                   Describe(control) + " at " + Describe(point));
   if (twice) return test::DoubleClick(point, button);
   test::Click(point, button);
 }
