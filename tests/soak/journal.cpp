@@ -1,9 +1,11 @@
 #include "tests/soak/journal.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -33,6 +35,7 @@ int Steps = 0;
 std::atomic<int> Step = -1;
 std::atomic<ULONGLONG> LastProgress = 0;
 HANDLE Finished = nullptr;
+HANDLE MainThread = nullptr;
 std::thread Watcher;
 
 void PrintRecentActions() {
@@ -45,6 +48,53 @@ void PrintRecentActions() {
     std::printf("  %s\n", journal.Actions[index % Remembered].data());
   }
   if (locked) journal.Lock.unlock();
+}
+
+/// "module+offset", for addr2line.
+std::string DescribeCode(DWORD64 address) {
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
+  char module[MAX_PATH] = "?";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  const char* const slash = std::strrchr(module, '\\');
+  const char* const name = slash ? slash + 1 : module;
+  char text[MAX_PATH + 32];
+  std::snprintf(
+      text, sizeof text, "%s+%llx", name,
+      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  return text;
+}
+
+/// Where the main thread is, with the code that called it, for a report of a hang.
+std::string DescribeMainThread() {
+  if (SuspendThread(MainThread) == static_cast<DWORD>(-1)) return "unknown";
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_FULL;
+  const bool known = GetThreadContext(MainThread, &context);
+  std::string text;
+#ifdef _WIN64
+  for (int frame = 0; known && frame < 24 && context.Rip; ++frame) {
+    text += "\n    " + DescribeCode(context.Rip);
+    DWORD64 base = 0;
+    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+    if (!function) {  // A leaf function, whose return address is on top of the stack.
+      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
+      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+      continue;
+    }
+    void* handlerData = nullptr;
+    DWORD64 establisher = 0;
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
+                     &establisher, nullptr);
+  }
+#else
+  if (known) text = "\n    " + DescribeCode(context.Eip);
+#endif
+  ResumeThread(MainThread);
+  return text;
 }
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
@@ -79,7 +129,8 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
 void WatchForHang(unsigned limitMs) {
   while (WaitForSingleObject(Finished, 1000) == WAIT_TIMEOUT) {
     if (GetTickCount64() > LastProgress + limitMs && !IsDebuggerPresent()) {
-      Fail("hung: the step has not ended in " + std::to_string(limitMs / 1000) + " s");
+      Fail("hung: the step has not ended in " + std::to_string(limitMs / 1000) +
+           " s; the main thread is at" + DescribeMainThread());
     }
   }
 }
@@ -120,6 +171,8 @@ void WatchRun(unsigned limitMs) {
   SetUnhandledExceptionFilter(ReportUnhandled);
   std::signal(SIGABRT, [](int) { Fail("aborted"); });
   std::set_terminate([] { Fail("terminated by an exception that nobody caught"); });
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &MainThread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
   Finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   Watcher = std::thread(WatchForHang, limitMs);
 }
@@ -129,6 +182,7 @@ void StopWatching() {
   SetEvent(Finished);
   Watcher.join();
   CloseHandle(Finished);
+  CloseHandle(MainThread);
 }
 
 }  // namespace lumora::soak

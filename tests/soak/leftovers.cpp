@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <array>
-#include <bitset>
 
 #include <utility>
 #include "engine/lu_effect/multi_animation.h"
@@ -68,26 +67,41 @@ std::string DescribeNewBlocks() {
   return text;
 }
 
-// The GDI objects of the first count, to say which kinds the last one has more of. Static, so that
-// it is not on the heap that is being counted.
-std::bitset<0x10000> FirstGdiObjects;
+// How many GDI objects there are of each kind, first and last, to say which kinds the last count
+// has more of.
+constexpr std::size_t GdiKinds = OBJ_COLORSPACE + 1;
+std::array<int, GdiKinds> FirstGdiObjects{};
+std::array<int, GdiKinds> LastGdiObjects{};
 bool Counted = false;
 
-void NoteGdiObjects() {
+void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
+  kinds.fill(0);
   for (ULONG index = 32; index <= 0xFFFF; ++index) {
-    FirstGdiObjects[index] = GetObjectType(ULongToHandle(index)) != 0;
+    const DWORD kind = GetObjectType(ULongToHandle(index));
+    if (kind != 0 && kind < GdiKinds) kinds[kind] += 1;
   }
 }
 
 std::string DescribeNewGdiObjects() {
-  static constexpr const char* Kinds[] = {"?",       "pen",     "brush",  "DC",       "meta DC",
-                                          "palette", "font",    "bitmap", "region",   "metafile",
-                                          "mem DC",  "ext pen", "enh DC", "enh meta", "colorspace"};
+  static constexpr const char* Names[GdiKinds] = {"?",
+                                                  "pens",
+                                                  "brushes",
+                                                  "DCs",
+                                                  "metafile DCs",
+                                                  "palettes",
+                                                  "fonts",
+                                                  "bitmaps",
+                                                  "regions",
+                                                  "metafiles",
+                                                  "memory DCs",
+                                                  "extended pens",
+                                                  "enhanced metafile DCs",
+                                                  "enhanced metafiles",
+                                                  "colour spaces"};
   std::string text;
-  for (ULONG index = 32; index <= 0xFFFF; ++index) {
-    const DWORD kind = GetObjectType(ULongToHandle(index));
-    if (kind == 0 || FirstGdiObjects[index]) continue;
-    text += std::string(text.empty() ? "" : ", ") + (kind < std::size(Kinds) ? Kinds[kind] : "?");
+  for (std::size_t kind = 1; kind < GdiKinds; ++kind) {
+    const int more = LastGdiObjects[kind] - FirstGdiObjects[kind];
+    if (more > 0) text += (text.empty() ? "" : ", ") + std::to_string(more) + " " + Names[kind];
   }
   return text;
 }
@@ -108,7 +122,7 @@ TLeftovers CountLeftovers() {
   counts.Windows = test::CountWindows();
   counts.GdiObjects = test::CountGdiObjects();
   const bool first = !std::exchange(Counted, true);
-  if (first) NoteGdiObjects();
+  CountGdiKinds(first ? FirstGdiObjects : LastGdiObjects);
   AddHeap(counts, first ? FirstBlocks : LastBlocks);
   return counts;
 }
@@ -119,7 +133,7 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   DescribeOne(text, "busy slots", baseline.Slots, now.Slots);
   DescribeOne(text, "windows", baseline.Windows, now.Windows);
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
-  if (now.GdiObjects > baseline.GdiObjects) text += " new: " + DescribeNewGdiObjects();
+  if (now.GdiObjects > baseline.GdiObjects) text += " (more " + DescribeNewGdiObjects() + ")";
   DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);
   // A leaked object holds a block at least. A block that has only grown, as the table of a cache
   // does, is told of only beside that.

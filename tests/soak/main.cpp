@@ -24,6 +24,7 @@ namespace {
 
 constexpr unsigned StepLimitMs = 60'000;
 constexpr int ReportEvery = 1000;
+constexpr int WarmUpRounds = 2;
 
 /// An exception that reached a system frame. A documented one is what an application would show.
 void Report(const std::exception_ptr& raised) {
@@ -49,7 +50,7 @@ void FillSystemCaches() {
   for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
 
-/// Steps are counted from `first`; the warm-up's are negative.
+/// Steps are counted from `first`; the warm-ups' are negative.
 void Run(TRandomUser& user, int first, int steps, bool loud) {
   BeginStep(first);
   user.Open();
@@ -75,11 +76,12 @@ int Soak(int steps, std::uint64_t seed) {
     const TPackageScope package;
     const TSoakClasses classes;
     host::SetExceptionReporter(Report);
-    {
-      // The system and the package cache things on first use: fonts of each size, window
-      // classes, effects' tables. A warm-up with the same seed meets the same ones.
+    // The system and the package cache things on first use: fonts of each size, window
+    // classes, the pictures of the theme's parts. Warm-ups with the same seed meet the same ones,
+    // or nearly: the timing differs from one run to the next, and so do a few paths.
+    for (int round = WarmUpRounds; round > 0; --round) {
       TRandomUser warmUp(seed);
-      Run(warmUp, -steps, steps, false);
+      Run(warmUp, -round * steps, steps, false);
     }
     FillSystemCaches();
     const TLeftovers baseline = CountLeftovers();

@@ -199,7 +199,11 @@ void TRandomUser::SetRandom(TPersistent& object, const TProperty& property, int 
   std::string shown;
   switch (property.Kind) {
     case TPropertyKind::Ordinal: value = PickOrdinal(property); break;
-    case TPropertyKind::Set: value = static_cast<std::int64_t>(FRandom() & 0xFF); break;
+    case TPropertyKind::Set: {
+      const auto elements = static_cast<unsigned>(property.Ordinal.Idents.size());
+      value = static_cast<std::int64_t>(FRandom() & ((std::uint64_t{1} << elements) - 1));
+      break;
+    }
     case TPropertyKind::String: value = PickString(property); break;
     case TPropertyKind::Reference: value = PickReference(object, property); break;
     default: {
