@@ -1,6 +1,6 @@
 #include "tests/soak/leftovers.h"
 
-#include <malloc.h>
+#include "tests/soak/allocations.h"
 
 #include <array>
 
@@ -29,42 +29,6 @@ int CountBusySlots() {
   for (const TluMultiAniRec& slot : MultiAniArray)
     count += slot.Animating || slot.Reserved || slot.Play;
   return count;
-}
-
-// The heap is measured by walking the C runtime's heap and adding up its busy blocks. Every module
-// of the package, and the C++ library that they share, allocates through that runtime's malloc,
-// so this sees each object that any of them makes, without hooks in the code under test. The
-// system's own heaps are left out: Wine keeps caches there that grow with use, such as the glyphs
-// of each font, and those are no leak. What the system holds for a window or a GDI object is
-// counted apart. Locking the heap keeps the other threads' allocations out of the count.
-// How many blocks there are of each size, first and last, to say what sizes the last one has more
-// of. Static, so that they are not on the heap that is being counted.
-constexpr std::size_t Sizes = 1 << 16;
-std::array<int, Sizes> FirstBlocks{};
-std::array<int, Sizes> LastBlocks{};
-
-void AddHeap(TLeftovers& counts, std::array<int, Sizes>& sizes) {
-  const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
-  if (!HeapLock(heap)) return;
-  sizes.fill(0);
-  PROCESS_HEAP_ENTRY entry{};
-  while (HeapWalk(heap, &entry)) {
-    if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
-    counts.HeapBlocks += 1;
-    counts.HeapBytes += entry.cbData;
-    sizes[std::min<std::size_t>(entry.cbData, Sizes - 1)] += 1;
-  }
-  HeapUnlock(heap);
-}
-
-std::string DescribeNewBlocks() {
-  std::string text;
-  for (std::size_t size = 0; size < Sizes; ++size) {
-    const int more = LastBlocks[size] - FirstBlocks[size];
-    if (more <= 0) continue;
-    text += (text.empty() ? "" : ", ") + std::to_string(more) + " x " + std::to_string(size);
-  }
-  return text;
 }
 
 // How many GDI objects there are of each kind, first and last, to say which kinds the last count
@@ -106,7 +70,7 @@ std::string DescribeNewGdiObjects() {
   return text;
 }
 
-void DescribeOne(std::string& text, const char* what, std::size_t before, std::size_t after) {
+void DescribeOne(std::string& text, const char* what, std::ptrdiff_t before, std::ptrdiff_t after) {
   if (after <= before) return;
   if (!text.empty()) text += ", ";
   text += std::to_string(after - before) + " " + what + " (" + std::to_string(before) +
@@ -121,9 +85,10 @@ TLeftovers CountLeftovers() {
   counts.Slots = CountBusySlots();
   counts.Windows = test::CountWindows();
   counts.GdiObjects = test::CountGdiObjects();
-  const bool first = !std::exchange(Counted, true);
-  CountGdiKinds(first ? FirstGdiObjects : LastGdiObjects);
-  AddHeap(counts, first ? FirstBlocks : LastBlocks);
+  CountGdiKinds(std::exchange(Counted, true) ? LastGdiObjects : FirstGdiObjects);
+  const TAllocations allocations = LiveAllocations();
+  counts.HeapBlocks = allocations.Blocks;
+  counts.HeapBytes = allocations.Bytes;
   return counts;
 }
 
@@ -139,7 +104,6 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   // does, is told of only beside that.
   if (now.HeapBlocks > baseline.HeapBlocks) {
     DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
-    text += "; more blocks of the sizes " + DescribeNewBlocks();
   }
   return text;
 }

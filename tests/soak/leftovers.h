@@ -13,8 +13,9 @@ struct TLeftovers {
   int Slots = 0;
   int Windows = 0;
   int GdiObjects = 0;
-  std::size_t HeapBlocks = 0;
-  std::size_t HeapBytes = 0;
+  /// What the program and its DLLs have allocated and not freed.
+  std::ptrdiff_t HeapBlocks = 0;
+  std::ptrdiff_t HeapBytes = 0;
 };
 
 /// Counts them now. Call it with no message waiting, so that no freed object is pinned.

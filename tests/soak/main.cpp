@@ -14,6 +14,7 @@
 #include "host/core/win32.h"
 #include "host/graphics/handles.h"
 #include "packages/package.h"
+#include "tests/soak/allocations.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
 #include "tests/soak/random_user.h"
@@ -72,6 +73,7 @@ int Soak(int steps, std::uint64_t seed) {
   std::printf("Soaking %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
   std::fflush(stdout);
   WatchRun(StepLimitMs);
+  CountAllocations();
   {
     const TPackageScope package;
     const TSoakClasses classes;

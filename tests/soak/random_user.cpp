@@ -300,8 +300,7 @@ TPropertyValue TRandomUser::PickString(const TProperty& property) {
       L"Fade",
       L"NoSuchEffect",
       L"Two\r\nlines",
-      L"\x00DCn\x00EFc\x00F8"
-      L"de",
+      L"\u00DCn\u00EFc\u00F8de",
       std::wstring(300, L'W'),
   };
   return Texts[Below(std::size(Texts))];

@@ -1,5 +1,7 @@
 // What the random user does, besides setting properties.
 
+#include <algorithm>
+
 #include "controls/lu_controls.h"
 #include "engine/lu_ani.h"
 #include "host/core/class_info.h"
@@ -176,14 +178,11 @@ void TRandomUser::SaveAndReload() {
   TOwned<TSoakForm> copy(Create<TSoakForm>(nullptr));
   ReadComponent(*copy, text);
   const bool shown = form->GetVisible();
-  for (TOwned<TSoakForm>& slot : FForms) {
-    if (slot.Get() == form) slot = std::move(copy);
-  }
-  if (shown) {
-    for (TOwned<TSoakForm>& slot : FForms) {
-      if (slot.Get() && !slot->GetVisible()) slot->Show();
-    }
-  }
+  const TWeak<TSoakForm> read(copy.Get());
+  const auto slot = std::ranges::find_if(FForms, [form](auto& held) { return held.Get() == form; });
+  if (slot == FForms.end()) return;  // A handler has freed the form meanwhile.
+  *slot = std::move(copy);           // Frees the form that was saved.
+  if (shown && read) read->Show();
 }
 
 // Transitions.
