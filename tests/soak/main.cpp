@@ -13,6 +13,7 @@
 #include "host/core/callback_boundary.h"
 #include "host/core/win32.h"
 #include "host/graphics/handles.h"
+#include "host/ui/screen.h"
 #include "packages/package.h"
 #include "tests/soak/allocations.h"
 #include "tests/soak/journal.h"
@@ -43,10 +44,14 @@ void Report(const std::exception_ptr& raised) {
 }
 
 /// The system keeps some things it has made, for when they are asked for again: the brush of each
-/// system colour, and as many device contexts of windows as were ever in use at once. Filling
-/// those caches now keeps them out of what the run seems to leave.
+/// system colour, the pictures of its cursors, and as many device contexts of windows as were ever
+/// in use at once. Filling those caches now keeps them out of what the run seems to leave.
 void FillSystemCaches() {
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
+  using namespace host;
+  for (const TCursor cursor : {crDefault, crCross, crIBeam, crHourGlass, crHandPoint, crSizeAll}) {
+    SetCursor(Screen().GetCursorHandle(cursor));
+  }
   std::vector<std::unique_ptr<host::TWindowDC>> contexts(64);
   for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
