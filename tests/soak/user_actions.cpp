@@ -27,6 +27,16 @@ std::string Describe(const TComponent* component) {
   return ToUtf8(component->ClassType().GetName()) + " '" + ToUtf8(component->GetName()) + "'";
 }
 
+/// Whether a press there goes to the client area of a window of ours. One on a frame, a caption or
+/// a window menu would start the system's loop for moving, sizing or the menu, which waits for a
+/// user who knows how to end it.
+bool InClientArea(TPoint point) {
+  const HWND window = WindowFromPoint(ToSystem(point));
+  if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return false;
+  const auto position = static_cast<LPARAM>(MAKELONG(point.X, point.Y));
+  return SendMessageW(window, WM_NCHITTEST, 0, position) == HTCLIENT;
+}
+
 std::string Describe(TPoint point) {
   return "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
 }
@@ -53,6 +63,7 @@ void TRandomUser::ClickMouse() {
   const bool right = !Is<TEdit>(control) && Chance(20);
   const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
+  if (!InClientArea(point)) return;
   Note(FDepth, std::string(twice ? "double-click " : "click ") + (right ? "right on " : "") +
                    Describe(control) + " at " + Describe(point));
   if (twice) return test::DoubleClick(point, button);
@@ -65,6 +76,7 @@ void TRandomUser::DragMouse() {
   const TPoint from = control->ClientToScreen(
       {Below(control->GetClientWidth() + 1), Below(control->GetClientHeight() + 1)});
   const TPoint to = from + TPoint{Below(200) - 100, Below(200) - 100};
+  if (!InClientArea(from)) return;
   Note(FDepth, "drag on " + Describe(control) + " from " + Describe(from) + " to " + Describe(to));
   test::Drag(from, to);
   if (Chance(30)) test::TurnWheel(Below(5) - 2);
