@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lu_effect/registry.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/win32.h"
 #include "host/graphics/handles.h"
@@ -56,6 +57,15 @@ void FillSystemCaches() {
   for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
 
+/// Each effect of the engine's registry gets what a weak reference to it needs when it is first
+/// played, and keeps that as long as it lives. Taking one for each now keeps the effects that only
+/// the run plays out of what it seems to leave.
+void FillPackageCaches() {
+  for (int index = 0; index < ProcList->GetCount(); ++index) {
+    const host::TWeak<TluProcItem> effect(ProcList->Get(index));
+  }
+}
+
 /// Steps are counted from `first`; the warm-ups' are negative.
 void Run(TRandomUser& user, int first, int steps, bool loud) {
   BeginStep(first);
@@ -91,6 +101,7 @@ int Soak(int steps, std::uint64_t seed) {
       Run(warmUp, -round * steps, steps, false);
     }
     FillSystemCaches();
+    FillPackageCaches();
     const TLeftovers baseline = CountLeftovers();
     {
       TRandomUser user(seed);
