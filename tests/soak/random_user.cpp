@@ -122,7 +122,10 @@ void TRandomUser::Step() {
   Perform();
   // The user comes back to the forms after a while.
   if (Chance(5)) {
-    if (TSoakForm* const form = AnyForm(); form && !form->GetVisible()) form->Show();
+    if (TSoakForm* const form = AnyForm(); form && !form->GetVisible()) {
+      Note(FDepth, "show the form again");
+      Guarded([form] { form->Show(); });
+    }
   }
 }
 
