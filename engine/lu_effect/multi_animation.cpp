@@ -91,19 +91,21 @@ int StartMultiAnimation(TCanvas& canvas, int x, int y, TluBitmap* sourceImage, T
   if (index == -1) index = FindIndex();
   if (!IsSlot(index) || !MultiTimer) return -1;
   StopMultiAnimation(index, false);
+  if (!HasPixels(sourceImage) || !HasPixels(destImage)) return index;
+
+  TluProcItem* const procItem = ChooseEffect(animation.GetEffect());
+  std::optional<TluProc> proc;
+  if (animation.GetEffect() != SBitmap) {
+    if (!procItem || !procItem->HasProc()) return index;
+    proc = procItem->GetProc();
+  }
+  std::shared_ptr<TluPlay> play = MakePlay(*sourceImage, animation, proc);
   TluMultiAniRec& slot = MultiAniArray.at(index);
   slot.SourceImage = sourceImage;
   slot.DestImage = destImage;
   slot.Animation = &animation;
-  if (!HasPixels(sourceImage) || !HasPixels(destImage)) return index;
-
-  std::optional<TluProc> proc;
-  slot.ProcItem = ChooseEffect(animation.GetEffect());
-  if (animation.GetEffect() != SBitmap) {
-    if (!slot.ProcItem || !slot.ProcItem->HasProc()) return index;
-    proc = slot.ProcItem->GetProc();
-  }
-  slot.Play = MakePlay(*sourceImage, animation, proc);
+  slot.ProcItem = procItem;
+  slot.Play = std::move(play);
   slot.CurTime = 0.01F;
   slot.Animating = true;
   slot.Canvas = &canvas;
@@ -115,17 +117,18 @@ int StartMultiAnimation(TCanvas& canvas, int x, int y, TluBitmap* sourceImage, T
 
 void StopMultiAnimation(int index, bool drawLastFrame) {
   if (!IsAnimating(index)) return;
-  TluMultiAniRec& slot = MultiAniArray.at(index);
-  const std::shared_ptr<TluPlay> play = std::exchange(slot.Play, nullptr);
-  slot.Animating = false;
-  slot.Drawing = false;
+  // A stopped slot holds on to nothing of what it played, and keeps only its reservation.
+  TluMultiAniRec& live = MultiAniArray.at(index);
+  TluMultiAniRec idle;
+  idle.Reserved = live.Reserved;
+  const TluMultiAniRec slot = std::exchange(live, idle);
   UpdateTimer();
   if (drawLastFrame && HasAllItNeeds(slot) && slot.Canvas->HandleAllocated()) {
     slot.DestImage->SetAlphaBlend(true);
-    slot.DestImage->Draw(play->ResultImage, 0, 0);
-    play->ResultImage.Draw(*slot.Canvas, slot.X, slot.Y);
+    slot.DestImage->Draw(slot.Play->ResultImage, 0, 0);
+    slot.Play->ResultImage.Draw(*slot.Canvas, slot.X, slot.Y);
   }
-  play->OnStop();
+  slot.Play->OnStop();
 }
 
 void DrawMultiAnimation(int index) {

@@ -46,6 +46,14 @@ INPUT Release(TInputButton button) {
   return MouseEvent(Flags[static_cast<int>(button)]);
 }
 
+INPUT MoveEvent(host::TPoint point) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT event = MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  event.mi.dx = MulDiv(point.X, 65535, width - 1);
+  event.mi.dy = MulDiv(point.Y, 65535, height - 1);
+  return event;
+}
+
 INPUT KeyboardEvent(WORD key, WORD scanCode, DWORD flags) {
   INPUT event{};
   event.type = INPUT_KEYBOARD;
@@ -85,6 +93,11 @@ void MouseUp(TInputButton button) { Send({Release(button)}); }
 void Click(host::TPoint point, TInputButton button) {
   MoveMouse(point);
   Send({Press(button, NextGestureTime()), Release(button)});
+}
+
+void Drag(host::TPoint from, host::TPoint to, TInputButton button) {
+  MoveMouse(from);
+  Send({Press(button, NextGestureTime()), MoveEvent(to), Release(button)});
 }
 
 void DoubleClick(host::TPoint point, TInputButton button) {

@@ -21,6 +21,8 @@ void MouseUp(TInputButton button = TInputButton::Left);
 /// The press and the release are queued together, so controls that track the mouse in a loop of
 /// their own can be clicked too.
 void Click(host::TPoint point, TInputButton button = TInputButton::Left);
+/// Presses at `from`, moves to `to` and releases, all queued together like Click.
+void Drag(host::TPoint from, host::TPoint to, TInputButton button = TInputButton::Left);
 void DoubleClick(host::TPoint point, TInputButton button = TInputButton::Left);
 /// Turns the wheel; positive is away from the user.
 void TurnWheel(int notches);

@@ -1,0 +1,188 @@
+#include "tests/soak/journal.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "host/core/win32.h"
+
+namespace lumora::soak {
+namespace {
+
+constexpr std::size_t Remembered = 40;
+constexpr std::size_t LineLength = 240;
+
+// Fixed lines, so that the journal holds as much of the heap at the end as after the warm-up.
+struct TJournal {
+  std::mutex Lock;
+  std::array<std::array<char, LineLength>, Remembered> Actions;
+  std::size_t Count = 0;
+};
+
+TJournal& Journal() {
+  static auto& journal = *new TJournal;  // Never destroyed: a failure may come at exit.
+  return journal;
+}
+
+std::uint64_t Seed = 0;
+int Steps = 0;
+std::atomic<int> Step = -1;
+std::atomic<ULONGLONG> LastProgress = 0;
+HANDLE Finished = nullptr;
+HANDLE MainThread = nullptr;
+std::thread Watcher;
+
+void PrintRecentActions() {
+  TJournal& journal = Journal();
+  // A crash may come while the journal is being written; better a torn line than no report.
+  const bool locked = journal.Lock.try_lock();
+  const std::size_t first = journal.Count > Remembered ? journal.Count - Remembered : 0;
+  std::printf("The last actions, oldest first:\n");
+  for (std::size_t index = first; index < journal.Count; ++index) {
+    std::printf("  %s\n", journal.Actions[index % Remembered].data());
+  }
+  if (locked) journal.Lock.unlock();
+}
+
+/// "module+offset", for addr2line.
+std::string DescribeCode(DWORD64 address) {
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
+  char module[MAX_PATH] = "?";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  const char* const slash = std::strrchr(module, '\\');
+  const char* const name = slash ? slash + 1 : module;
+  char text[MAX_PATH + 32];
+  std::snprintf(
+      text, sizeof text, "%s+%llx", name,
+      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  return text;
+}
+
+/// Where the main thread is, with the code that called it, for a report of a hang.
+std::string DescribeMainThread() {
+  if (SuspendThread(MainThread) == static_cast<DWORD>(-1)) return "unknown";
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_FULL;
+  const bool known = GetThreadContext(MainThread, &context);
+  std::string text;
+#ifdef _WIN64
+  for (int frame = 0; known && frame < 24 && context.Rip; ++frame) {
+    text += "\n    " + DescribeCode(context.Rip);
+    DWORD64 base = 0;
+    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+    if (!function) {  // A leaf function, whose return address is on top of the stack.
+      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
+      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+      continue;
+    }
+    void* handlerData = nullptr;
+    DWORD64 establisher = 0;
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
+                     &establisher, nullptr);
+  }
+#else
+  if (known) text = "\n    " + DescribeCode(context.Eip);
+#endif
+  ResumeThread(MainThread);
+  return text;
+}
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
+  const EXCEPTION_RECORD& record = *crash->ExceptionRecord;
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(record.ExceptionAddress, &code, sizeof code);
+  char module[MAX_PATH] = "no module";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  char reason[2 * MAX_PATH];
+  std::snprintf(reason, sizeof reason, "crashed: exception %08lX at %p (%s, loaded at %p)",
+                record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase);
+  Fail(reason);
+}
+
+// Wine swallows a fault inside some window procedures, so faults are taken at first sight.
+LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
+  const DWORD code = fault->ExceptionRecord->ExceptionCode;
+  const bool fatal = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
+                     code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_STACK_OVERFLOW;
+  return fatal ? ReportCrash(fault) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+// An uncaught C++ exception must go on to std::terminate, which says what it was.
+LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
+  constexpr DWORD GccThrow = 0x20474343;
+  if (crash->ExceptionRecord->ExceptionCode == GccThrow) return EXCEPTION_CONTINUE_EXECUTION;
+  return ReportCrash(crash);
+}
+
+void WatchForHang(unsigned limitMs) {
+  while (WaitForSingleObject(Finished, 1000) == WAIT_TIMEOUT) {
+    if (GetTickCount64() > LastProgress + limitMs && !IsDebuggerPresent()) {
+      Fail("hung: the step has not ended in " + std::to_string(limitMs / 1000) +
+           " s; the main thread is at" + DescribeMainThread());
+    }
+  }
+}
+
+}  // namespace
+
+void BeginRun(std::uint64_t seed, int steps) {
+  Seed = seed;
+  Steps = steps;
+}
+
+void BeginStep(int step) { Step = step; }
+
+void EndStep() { LastProgress = GetTickCount64(); }
+
+void Note(int depth, const std::string& action) {
+  TJournal& journal = Journal();
+  const std::lock_guard lock(journal.Lock);
+  std::snprintf(journal.Actions[journal.Count++ % Remembered].data(), LineLength, "%d: %*s%s",
+                Step.load(), 2 * depth, "", action.c_str());
+}
+
+void Fail(const std::string& reason) {
+  static std::atomic_flag failing;
+  if (failing.test_and_set()) Sleep(INFINITE);  // Another thread reports already.
+  std::printf("SOAK FAILED at step %d of seed %llu: %s\n", Step.load(),
+              static_cast<unsigned long long>(Seed), reason.c_str());
+  PrintRecentActions();
+  std::printf("Repeat it with: ./run soak %d %llu\n", Steps, static_cast<unsigned long long>(Seed));
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+  std::abort();  // Not reached.
+}
+
+void WatchRun(unsigned limitMs) {
+  LastProgress = GetTickCount64();
+  AddVectoredExceptionHandler(FALSE, ReportFault);
+  SetUnhandledExceptionFilter(ReportUnhandled);
+  std::signal(SIGABRT, [](int) { Fail("aborted"); });
+  std::set_terminate([] { Fail("terminated by an exception that nobody caught"); });
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &MainThread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
+  Finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  Watcher = std::thread(WatchForHang, limitMs);
+}
+
+void StopWatching() {
+  // The thread must end by itself: under QEMU, Wine can crash when it kills one at exit.
+  SetEvent(Finished);
+  Watcher.join();
+  CloseHandle(Finished);
+  CloseHandle(MainThread);
+}
+
+}  // namespace lumora::soak

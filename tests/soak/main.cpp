@@ -1,0 +1,132 @@
+// The program behind ./run soak: a seeded random user works on forms that hold every component,
+// and in the end nothing may be left over.
+//
+//     soak [STEPS] [SEED]
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/lu_effect/registry.h"
+#include "host/core/callback_boundary.h"
+#include "host/core/win32.h"
+#include "host/graphics/handles.h"
+#include "host/ui/screen.h"
+#include "packages/package.h"
+#include "tests/soak/allocations.h"
+#include "tests/soak/journal.h"
+#include "tests/soak/leftovers.h"
+#include "tests/soak/random_user.h"
+#include "tests/support/pump.h"
+
+namespace lumora::soak {
+namespace {
+
+constexpr unsigned StepLimitMs = 60'000;
+constexpr int ReportEvery = 1000;
+constexpr int WarmUpRounds = 2;
+
+/// An exception that reached a system frame. A documented one is what an application would show.
+void Report(const std::exception_ptr& raised) {
+  try {
+    std::rethrow_exception(raised);
+  } catch (const std::exception& exception) {
+    if (!IsDocumented(exception)) {
+      Fail(std::string("an exception that is not documented reached the application: ") +
+           typeid(exception).name() + ": " + exception.what());
+    }
+    Note(0, std::string("the application was told: ") + exception.what());
+  } catch (...) {
+    Fail("an exception of an unknown type reached the application");
+  }
+}
+
+/// The system keeps some things it has made, for when they are asked for again: the brush of each
+/// system colour, the pictures of its cursors, and as many device contexts of windows as were ever
+/// in use at once. Filling those caches now keeps them out of what the run seems to leave.
+void FillSystemCaches() {
+  for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
+  using namespace host;
+  for (const TCursor cursor : {crDefault, crCross, crIBeam, crHourGlass, crHandPoint, crSizeAll}) {
+    SetCursor(Screen().GetCursorHandle(cursor));
+  }
+  std::vector<std::unique_ptr<host::TWindowDC>> contexts(64);
+  for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
+}
+
+/// Each effect of the engine's registry gets what a weak reference to it needs when it is first
+/// played, and keeps that as long as it lives. Taking one for each now keeps the effects that only
+/// the run plays out of what it seems to leave.
+void FillPackageCaches() {
+  for (int index = 0; index < ProcList->GetCount(); ++index) {
+    const host::TWeak<TluProcItem> effect(ProcList->Get(index));
+  }
+}
+
+/// Steps are counted from `first`; the warm-ups' are negative.
+void Run(TRandomUser& user, int first, int steps, bool loud) {
+  BeginStep(first);
+  user.Open();
+  for (int step = 0; step < steps; ++step) {
+    BeginStep(first + step);
+    user.Step();
+    EndStep();
+    if (loud && (step + 1) % ReportEvery == 0) {
+      std::printf("%d steps\n", step + 1);
+      std::fflush(stdout);
+    }
+  }
+  BeginStep(first + steps);
+  user.Close();
+}
+
+int Soak(int steps, std::uint64_t seed) {
+  BeginRun(seed, steps);
+  std::printf("Soaking %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  WatchRun(StepLimitMs);
+  CountAllocations();
+  {
+    const TPackageScope package;
+    const TSoakClasses classes;
+    host::SetExceptionReporter(Report);
+    // The system and the package cache things on first use: fonts of each size, window
+    // classes, the pictures of the theme's parts. Warm-ups with the same seed meet the same ones,
+    // or nearly: the timing differs from one run to the next, and so do a few paths.
+    for (int round = WarmUpRounds; round > 0; --round) {
+      TRandomUser warmUp(seed);
+      Run(warmUp, -round * steps, steps, false);
+    }
+    FillSystemCaches();
+    FillPackageCaches();
+    const TLeftovers baseline = CountLeftovers();
+    {
+      TRandomUser user(seed);
+      Run(user, 0, steps, true);
+    }
+    test::Pump();
+    const std::string growth = DescribeGrowth(baseline, CountLeftovers());
+    if (!growth.empty()) Fail("left over at the end: " + growth);
+  }
+  StopWatching();
+  std::printf("Passed %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace lumora::soak
+
+int main(int argc, char** argv) {
+  const int steps = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const std::uint64_t seed =
+      argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device()();
+  try {
+    return lumora::soak::Soak(steps, seed);
+  } catch (const std::exception& exception) {
+    lumora::soak::Fail(std::string("raised outside any action: ") + typeid(exception).name() +
+                       ": " + exception.what());
+  }
+}
