@@ -57,11 +57,18 @@ void TComponent::SetDesigning(bool designing) {
   for (TComponent* const owned : FComponents) owned->SetDesigning(designing);
 }
 
+void TComponent::RemoveFrom(std::vector<TWeak<TComponent>>& components,
+                            const TComponent& component) {
+  std::erase_if(components, [&](const TComponent* known) { return !known || known == &component; });
+}
+
 void TComponent::FreeNotification(TComponent& listener) {
   // A common owner passes the news on anyway.
   if (FOwner && listener.FOwner == FOwner) return;
-  std::erase_if(FListeners, [&](const TComponent* known) { return !known || known == &listener; });
+  RemoveFrom(FListeners, listener);
   FListeners.emplace_back(&listener);
+  RemoveFrom(listener.FListenedTo, *this);
+  listener.FListenedTo.emplace_back(this);
 }
 
 void TComponent::Notification(TComponent& component, TOperation operation) {
@@ -107,7 +114,14 @@ void TComponent::Detach() noexcept {
     const TPin pin(*listener);
     ReportExceptions([&] { listener->Notification(*this, opRemove); });
   };
-  for (TComponent* const listener : std::exchange(FListeners, {})) tell(listener);
+  // Neither side keeps a reference to a component that is gone.
+  for (TComponent* const heard : std::exchange(FListenedTo, {})) {
+    if (heard) RemoveFrom(heard->FListeners, *this);
+  }
+  for (TComponent* const listener : std::exchange(FListeners, {})) {
+    if (listener) RemoveFrom(listener->FListenedTo, *this);
+    tell(listener);
+  }
   FreeComponents();
   tell(FOwner);
   if (FOwner) std::erase(FOwner->FComponents, this);

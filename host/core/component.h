@@ -94,10 +94,13 @@ class LU_HOST_API TComponent : public TManaged {
  private:
   void InsertComponent(TComponent& component);
   void FreeComponents() noexcept;
+  /// Takes `component`, and those that are gone, out of `components`.
+  static void RemoveFrom(std::vector<TWeak<TComponent>>& components, const TComponent& component);
 
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
   std::vector<TWeak<TComponent>> FListeners;
+  std::vector<TWeak<TComponent>> FListenedTo;  // Those whose FListeners hold this one.
   std::wstring FName;
   int FTag = 0;
   TPoint FDesignPosition;

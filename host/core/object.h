@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +40,11 @@ class LU_HOST_API TObject : TImmovable {
   mutable std::shared_ptr<void> FLifetime;  // Made when first asked for.
   bool FLifetimeEnded = false;
 };
+
+/// The blocks that weak references rest on: one for each object that has been referred to weakly
+/// and is still there, and one for each gone object that something still refers to. After a
+/// component and all its users are freed, it is back where it was.
+LU_HOST_API std::ptrdiff_t LiveLifetimes();
 
 /// An object that can be copied from another one and stored in a form file.
 class LU_HOST_API TPersistent : public TObject {

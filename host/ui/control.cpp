@@ -134,6 +134,7 @@ void TControl::Loaded() {
 void TControl::Detach() noexcept {
   FDetached = true;
   ReportExceptions([this] { SetParent(nullptr); });
+  TMouseTracker::Forget(*this);
   TComponent::Detach();
 }
 

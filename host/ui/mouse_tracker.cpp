@@ -86,6 +86,12 @@ void TMouseTracker::Left(const TControl& control) {
   if (Hovered == &control) Hovered = nullptr;
 }
 
+void TMouseTracker::Forget(const TControl& control) {
+  if (Hovered == &control) Hovered = nullptr;
+  // The capture window stays, so that the next mouse message still ends the capture.
+  if (Captor == &control) Captor = nullptr;
+}
+
 void TMouseTracker::FindHoveredControl() {
   if (CaptureWindow) return;
   const TPoint point = TScreen::GetCursorPos();

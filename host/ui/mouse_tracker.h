@@ -22,6 +22,8 @@ class TMouseTracker {
   /// A control has been told that the mouse entered or left it, by the tracker or by itself.
   static void Entered(TControl& control);
   static void Left(const TControl& control);
+  /// A control is being freed: the tracker lets go of it, so as to keep no reference to it.
+  static void Forget(const TControl& control);
   /// Looks at what is under the pointer, and tells the controls concerned.
   static void FindHoveredControl();
   static void CursorChanged(const TControl& control);

@@ -35,6 +35,21 @@ TEST_F(Component, IsMissedAcrossOwners) {
   EXPECT_FALSE(stranger->Peer);
 }
 
+TEST_F(Component, AFreeNotificationKeepsNoReferenceToTheOneThatGoesFirst) {
+  for (const bool listenerFirst : {true, false}) {
+    const std::ptrdiff_t before = LiveLifetimes();
+    {
+      TOwned<TProbe> heard = CreateOwned<TProbe>(L"H");
+      TOwned<TProbe> listener = CreateOwned<TProbe>(L"L");
+      heard->FreeNotification(*listener);
+      listener->FreeNotification(*heard);
+      (listenerFirst ? listener : heard).Reset();
+      EXPECT_EQ(LiveLifetimes(), before + 1) << "listener first: " << listenerFirst;
+    }
+    EXPECT_EQ(LiveLifetimes(), before) << "listener first: " << listenerFirst;
+  }
+}
+
 TEST_F(Component, AnyOneMayBeFreedAtAnyPointOfAnothersEnd) {
   for (const wchar_t* const point : {L"A ending", L"O lost A", L"B lost A", L"A deleted"}) {
     for (int victim = 0; victim < 3; ++victim) {

@@ -63,6 +63,23 @@ TEST_F(Input, APressKeepsTheMouseUntilItsRelease) {
   EXPECT_THAT(TakeLog(), testing::Not(testing::Contains("b click")));
 }
 
+TEST_F(Input, AControlFreedUnderThePressedMouseLeavesNoReferenceBehind) {
+  ShowForm();
+  for (const bool windowed : {false, true}) {
+    const std::ptrdiff_t before = LiveLifetimes();
+    TControl* const control =
+        windowed ? static_cast<TControl*>(AddWatched<TWindowProbe>("c", {10, 10, 60, 60}))
+                 : AddWatched<TGraphicProbe>("c", {10, 10, 60, 60});
+    MoveMouse(CenterOf(*control));
+    MouseDown();
+    EXPECT_THAT(TakeLog(), ElementsAre("c enter", "c down"));
+    control->Free();
+    EXPECT_EQ(LiveLifetimes(), before) << "windowed: " << windowed;
+    MouseUp();
+    MoveMouseAway();
+  }
+}
+
 TEST_F(Input, TabGoesRoundInOrderAndPassesOverWhatCannotBeFocused) {
   TWinControl* const last = AddTabStop("last");
   TWinControl* const group = AddTabStop("group");
