@@ -18,7 +18,7 @@ TWinControl::~TWinControl() {
   for (TControl* const child : FControls) child->FParent = nullptr;
   const HWND window = FHandle;
   ForgetHandle();
-  if (window) DestroyWindow(window);
+  if (window) ReleaseWindow(window);
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {

@@ -179,6 +179,9 @@ class LU_HOST_API TWinControl : public TControl {
   void UpdateZOrder();
   void FollowWindow();
   void CallSystem(TMessage& message);
+  /// Destroys the window with its descendants, except those in whose messages the system's code
+  /// is still running: each of those leaves its control and goes when its last message returns.
+  static void ReleaseWindow(HWND window);
   void Reflect(TMessage& message, HWND child);
   void ProvideColors(TMessage& message);
 

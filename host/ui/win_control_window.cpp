@@ -1,9 +1,13 @@
 // A windowed control's window: making it, keeping it in step, and its messages.
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "host/core/callback_boundary.h"
 #include "host/core/exceptions.h"
+#include "host/core/scope_guard.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/mouse_tracker.h"
 #include "host/ui/styles/style_hook.h"
@@ -14,6 +18,40 @@ namespace {
 
 // Never destroyed: windows still get messages while the process shuts down.
 auto& Windows = *new std::unordered_map<HWND, TWinControl*>;
+
+/// A window whose message the system's code is handling, perhaps several deep.
+struct TSystemCall {
+  WNDPROC SystemProc = nullptr;
+  int Depth = 0;
+  bool Released = false;  // Its control has let go of it.
+};
+
+// A handler that such a message reaches, such as a parent's OnPaint while a themed button has it
+// paint the button's background, may free the control. The system's code then goes on with the
+// window, and with the memory it keeps for it, which must therefore stay until that code returns.
+auto& SystemCalls = *new std::unordered_map<HWND, TSystemCall>;
+
+/// Takes a busy window out of sight and out of its parent, which may be destroyed at once, and
+/// gives it back to the system's window procedure.
+void Spare(HWND window, WNDPROC systemProc) {
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc));
+  ShowWindow(window, SW_HIDE);
+  SetParent(window, HWND_MESSAGE);
+}
+
+void BeginSystemCall(HWND window, WNDPROC systemProc) {
+  TSystemCall& call = SystemCalls[window];
+  call.SystemProc = systemProc;
+  ++call.Depth;
+}
+
+void EndSystemCall(HWND window) {
+  const auto found = SystemCalls.find(window);
+  if (found == SystemCalls.end() || --found->second.Depth > 0) return;
+  const bool released = found->second.Released;
+  SystemCalls.erase(found);
+  if (released) DestroyWindow(window);
+}
 
 /// The name of the host's window class with these CS_ styles, registered on first use.
 std::wstring HostWindowClass(UINT style) {
@@ -124,8 +162,24 @@ void TWinControl::CreateWnd() {
 void TWinControl::DestroyWnd() {
   const HWND window = FHandle;
   TControlCanvas::ReleaseAll();
-  DestroyWindow(window);
+  ReleaseWindow(window);
   if (FHandle == window) ForgetHandle();
+}
+
+void TWinControl::ReleaseWindow(HWND window) {
+  std::vector<std::pair<HWND, WNDPROC>> busy;
+  for (auto& [other, call] : SystemCalls) {
+    if (call.Released || (other != window && !IsChild(window, other))) continue;
+    call.Released = true;
+    busy.emplace_back(other, call.SystemProc);
+  }
+  // Sparing sends messages, which may change the calls under way.
+  for (const auto& [other, systemProc] : busy) {
+    if (TWinControl* const control = FindControl(other)) control->ForgetHandle();
+    Spare(other, systemProc);
+  }
+  const auto own = std::ranges::find(busy, window, &std::pair<HWND, WNDPROC>::first);
+  if (own == busy.end()) DestroyWindow(window);
 }
 
 void TWinControl::DestroyHandle() {
@@ -278,8 +332,15 @@ void TWinControl::DefaultHandler(TMessage& message) {
 
 void TWinControl::CallSystem(TMessage& message) {
   if (!FHandle || (message.Msg >= CM_BASE && message.Msg <= Reflected(WM_USER - 1))) return;
+  const HWND window = FHandle;
+  // The host's own windows keep no memory in the system that a handler could take from them.
+  const bool isSystem = FIsSystemControl;
+  if (isSystem) BeginSystemCall(window, FSystemProc);
+  const TScopeGuard done([window, isSystem] {
+    if (isSystem) EndSystemCall(window);
+  });
   message.Result =
-      CallWindowProcW(FSystemProc, FHandle, message.Msg, message.WParam, message.LParam);
+      CallWindowProcW(FSystemProc, window, message.Msg, message.WParam, message.LParam);
 }
 
 void TWinControl::Reflect(TMessage& message, HWND child) {

@@ -55,6 +55,24 @@ TEST_F(Button, BothClicksOfADoubleClickCount) {
   EXPECT_THAT(Log, ElementsAre("plain", "plain", "glyph", "glyph"));
 }
 
+// The system's button asks its parent to paint its background, and then draws its face.
+TEST_F(Button, APaintOfTheFormBehindMayFreeTheButton) {
+  auto* const button = AddButton(10, "click");
+  ShowForm();
+  Pump();
+  const TWeak alive(button);
+  const HWND window = button->GetHandle();
+  bool painted = false;
+  Form->OnPaint = [&](TObject*) {
+    painted = true;
+    if (alive) alive->Free();
+  };
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_TRUE(painted);
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(Button, AStandardKindEndsAModalFormUntilItsGlyphIsReplaced) {
   auto* const button = AddButton<TBitBtn>(10, "click");
   button->SetKind(bkOK);
