@@ -37,6 +37,15 @@ bool InClientArea(TPoint point) {
   return SendMessageW(window, WM_NCHITTEST, 0, position) == HTCLIENT;
 }
 
+/// Whether a right click there would open the menu of a system edit: the window under the point is
+/// one, or lies inside one, and the menu request goes up from a child to its parents.
+bool OpensEditMenu(TPoint point) {
+  for (HWND window = WindowFromPoint(ToSystem(point)); window; window = GetParent(window)) {
+    if (Is<TEdit>(FindControl(window))) return true;
+  }
+  return false;
+}
+
 std::string Describe(TPoint point) {
   return "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
 }
@@ -63,7 +72,7 @@ void TRandomUser::ClickMouse() {
   const bool right = !Is<TEdit>(control) && Chance(20);
   const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
-  if (!InClientArea(point)) return;
+  if (!InClientArea(point) || (right && OpensEditMenu(point))) return;
   Note(FDepth, std::string(twice ? "double-click " : "click ") + (right ? "right on " : "") +
                    Describe(control) + " at " + Describe(point));
   if (twice) return test::DoubleClick(point, button);
