@@ -37,6 +37,28 @@ bool InClientArea(TPoint point) {
   return SendMessageW(window, WM_NCHITTEST, 0, position) == HTCLIENT;
 }
 
+/// Whether a right click there would open the menu of a system edit: the window under the point is
+/// one, or lies inside one, and the menu request goes up from a child to its parents.
+bool OpensEditMenu(TPoint point) {
+  for (HWND window = WindowFromPoint(ToSystem(point)); window; window = GetParent(window)) {
+    if (Is<TEdit>(FindControl(window))) return true;
+  }
+  return false;
+}
+
+/// Puts the mouse on the point, and says whether a press there now lands where it was meant to.
+/// Moving it runs the handlers of what was queued, and those may move it on, or change the window
+/// under it: a press on a frame or a caption would start the system's loop for moving or sizing,
+/// and the release that ends that loop could then be taken by a pump further in.
+bool PointAt(TPoint point, bool right) {
+  test::MoveMouse(point);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  if (cursor.x != point.X || cursor.y != point.Y || !InClientArea(point)) return false;
+  // The system's edit opens its menu on a right click, and waits in it for a user who knows it.
+  return !right || !OpensEditMenu(point);
+}
+
 std::string Describe(TPoint point) {
   return "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
 }
@@ -63,9 +85,10 @@ void TRandomUser::ClickMouse() {
   const bool right = !Is<TEdit>(control) && Chance(20);
   const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
-  if (!InClientArea(point)) return;
+  if (!InClientArea(point) || (right && OpensEditMenu(point))) return;
   Note(FDepth, std::string(twice ? "double-click " : "click ") + (right ? "right on " : "") +
                    Describe(control) + " at " + Describe(point));
+  if (!PointAt(point, right)) return Note(FDepth, "the point has moved away: no press");
   if (twice) return test::DoubleClick(point, button);
   test::Click(point, button);
 }
@@ -78,6 +101,7 @@ void TRandomUser::DragMouse() {
   const TPoint to = from + TPoint{Below(200) - 100, Below(200) - 100};
   if (!InClientArea(from)) return;
   Note(FDepth, "drag on " + Describe(control) + " from " + Describe(from) + " to " + Describe(to));
+  if (!PointAt(from, false)) return Note(FDepth, "the point has moved away: no press");
   test::Drag(from, to);
   if (Chance(30)) test::TurnWheel(Below(5) - 2);
 }
