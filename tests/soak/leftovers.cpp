@@ -3,8 +3,9 @@
 #include "tests/soak/allocations.h"
 
 #include <array>
+#include <set>
 
-#include <utility>
+#include "engine/lu_bitmap/registry.h"
 #include "engine/lu_effect/multi_animation.h"
 #include "engine/lu_freeze.h"
 
@@ -37,12 +38,38 @@ constexpr std::size_t GdiKinds = OBJ_COLORSPACE + 1;
 std::array<int, GdiKinds> FirstGdiObjects{};
 std::array<int, GdiKinds> LastGdiObjects{};
 bool Counted = false;
+// The bitmaps there were first, so that each one made since can be told by its size, its depth,
+// and the context it is selected into, which point at its owner.
+std::set<ULONG> FirstBitmaps;
+std::string NewBitmaps;
+
+std::string DescribeBitmap(HGDIOBJ bitmap) {
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  std::string text = std::to_string(info.bmWidth) + "x" + std::to_string(info.bmHeight) + "x" +
+                     std::to_string(info.bmBitsPixel);
+  for (ULONG index = 32; index <= 0xFFFF; ++index) {
+    const auto dc = static_cast<HDC>(ULongToHandle(index));
+    if (GetObjectType(dc) != OBJ_MEMDC) continue;
+    // A handle's high word is its generation; the scan knows only the index.
+    if (LOWORD(HandleToULong(GetCurrentObject(dc, OBJ_BITMAP))) != HandleToULong(bitmap)) continue;
+    text += FindBitmapByDC(dc) ? "(in a bitmap's own context)" : "(in a memory context)";
+  }
+  return text;
+}
 
 void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
   kinds.fill(0);
+  NewBitmaps.clear();
   for (ULONG index = 32; index <= 0xFFFF; ++index) {
     const DWORD kind = GetObjectType(ULongToHandle(index));
     if (kind != 0 && kind < GdiKinds) kinds[kind] += 1;
+    if (kind != OBJ_BITMAP) continue;
+    if (!Counted) {
+      FirstBitmaps.insert(index);
+    } else if (!FirstBitmaps.contains(index)) {
+      NewBitmaps += (NewBitmaps.empty() ? "" : " ") + DescribeBitmap(ULongToHandle(index));
+    }
   }
 }
 
@@ -67,6 +94,7 @@ std::string DescribeNewGdiObjects() {
     const int more = LastGdiObjects[kind] - FirstGdiObjects[kind];
     if (more > 0) text += (text.empty() ? "" : ", ") + std::to_string(more) + " " + Names[kind];
   }
+  if (!NewBitmaps.empty()) text += "; new bitmaps " + NewBitmaps;
   return text;
 }
 
@@ -85,7 +113,8 @@ TLeftovers CountLeftovers() {
   counts.Slots = CountBusySlots();
   counts.Windows = test::CountWindows();
   counts.GdiObjects = test::CountGdiObjects();
-  CountGdiKinds(std::exchange(Counted, true) ? LastGdiObjects : FirstGdiObjects);
+  CountGdiKinds(Counted ? LastGdiObjects : FirstGdiObjects);
+  Counted = true;
   const TAllocations allocations = LiveAllocations();
   counts.HeapBlocks = allocations.Blocks;
   counts.HeapBytes = allocations.Bytes;
