@@ -53,6 +53,11 @@ void FillSystemCaches() {
   for (const TCursor cursor : {crDefault, crCross, crIBeam, crHourGlass, crHandPoint, crSizeAll}) {
     SetCursor(Screen().GetCursorHandle(cursor));
   }
+  // Those that the system shows itself: over the frame of a window, in its own controls.
+  for (const wchar_t* name : {IDC_SIZENS, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENESW, IDC_NO,
+                              IDC_APPSTARTING, IDC_UPARROW, IDC_HELP}) {
+    SetCursor(LoadCursorW(nullptr, name));
+  }
   std::vector<std::unique_ptr<host::TWindowDC>> contexts(64);
   for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
