@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "host/core/win32.h"
+#include "tests/support/crash_report.h"
 
 namespace lumora::soak {
 namespace {
@@ -97,35 +97,6 @@ std::string DescribeMainThread() {
   return text;
 }
 
-LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
-  const EXCEPTION_RECORD& record = *crash->ExceptionRecord;
-  MEMORY_BASIC_INFORMATION code{};
-  VirtualQuery(record.ExceptionAddress, &code, sizeof code);
-  char module[MAX_PATH] = "no module";
-  if (code.Type == MEM_IMAGE) {
-    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
-  }
-  char reason[2 * MAX_PATH];
-  std::snprintf(reason, sizeof reason, "crashed: exception %08lX at %p (%s, loaded at %p)",
-                record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase);
-  Fail(reason);
-}
-
-// Wine swallows a fault inside some window procedures, so faults are taken at first sight.
-LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
-  const DWORD code = fault->ExceptionRecord->ExceptionCode;
-  const bool fatal = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
-                     code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_STACK_OVERFLOW;
-  return fatal ? ReportCrash(fault) : EXCEPTION_CONTINUE_SEARCH;
-}
-
-// An uncaught C++ exception must go on to std::terminate, which says what it was.
-LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
-  constexpr DWORD GccThrow = 0x20474343;
-  if (crash->ExceptionRecord->ExceptionCode == GccThrow) return EXCEPTION_CONTINUE_EXECUTION;
-  return ReportCrash(crash);
-}
-
 void WatchForHang(unsigned limitMs) {
   while (WaitForSingleObject(Finished, 1000) == WAIT_TIMEOUT) {
     if (GetTickCount64() > LastProgress + limitMs && !IsDebuggerPresent()) {
@@ -167,9 +138,7 @@ void Fail(const std::string& reason) {
 
 void WatchRun(unsigned limitMs) {
   LastProgress = GetTickCount64();
-  AddVectoredExceptionHandler(FALSE, ReportFault);
-  SetUnhandledExceptionFilter(ReportUnhandled);
-  std::signal(SIGABRT, [](int) { Fail("aborted"); });
+  test::ReportCrashesTo([](const char* reason) { Fail(reason); });
   std::set_terminate([] { Fail("terminated by an exception that nobody caught"); });
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &MainThread, 0,
                   FALSE, DUPLICATE_SAME_ACCESS);
