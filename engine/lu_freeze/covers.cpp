@@ -1,5 +1,8 @@
 #include "engine/lu_freeze/covers.h"
 
+#include <algorithm>
+
+#include "engine/lu_freeze/freeze.h"
 #include "host/core/class_info.h"
 
 namespace lumora {
@@ -7,6 +10,14 @@ namespace lumora {
 const TClassInfo& TluLockControl::Class() {
   static const auto info = DescribeClass<TluLockControl, TCustomControl>(L"TluLockControl");
   return info;
+}
+
+void TluLockControl::BeforeDestruction() {
+  TCustomControl::BeforeDestruction();
+  // The control that owns the cover is going, or the freeze is ending already. Freeing the freeze
+  // frees this cover again, which does nothing now.
+  const auto mine = std::ranges::find(FreezeList, this, &TFreezeItem::GetFreezeWindow);
+  if (mine != FreezeList.end()) ExtractFreezeItem(mine->get());
 }
 
 void TluLockControl::Paint() {

@@ -17,6 +17,8 @@ class LU_API TluLockControl : public TCustomControl {
   bool HasParent() const override { return true; }
 
  protected:
+  /// Ends the freeze that the cover belongs to.
+  void BeforeDestruction() override;
   void Paint() override;
   void WMEraseBkgnd(TMessage& message) override;
 

@@ -47,15 +47,6 @@ void ShowPopupCover(TluLockControl& cover, const TControl& control) {
   Sleep(PopupDelay);
 }
 
-/// Takes an item out of the list. Freeing its cover runs handlers, which may use the list.
-std::unique_ptr<TFreezeItem> Extract(const TFreezeItem* item) {
-  const auto found = std::ranges::find(FreezeList, item, &std::unique_ptr<TFreezeItem>::get);
-  if (found == FreezeList.end()) return nullptr;
-  std::unique_ptr<TFreezeItem> extracted = std::move(*found);
-  FreezeList.erase(found);
-  return extracted;
-}
-
 void MoveToBand(TControl* control, HWND band) {
   if (auto* const window = dynamic_cast<TWinControl*>(control)) {
     SetWindowPos(window->GetHandle(), band, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
@@ -65,6 +56,14 @@ void MoveToBand(TControl* control, HWND band) {
 }  // namespace
 
 std::vector<std::unique_ptr<TFreezeItem>> FreezeList;
+
+std::unique_ptr<TFreezeItem> ExtractFreezeItem(const TFreezeItem* item) {
+  const auto found = std::ranges::find(FreezeList, item, &std::unique_ptr<TFreezeItem>::get);
+  if (found == FreezeList.end()) return nullptr;
+  std::unique_ptr<TFreezeItem> extracted = std::move(*found);
+  FreezeList.erase(found);
+  return extracted;
+}
 
 TFreezeItem::TFreezeItem(TControl& control, TOwned<TluLockControl> cover, TPoint offset)
     : FControl(&control), FFreezeWindow(std::move(cover)), FOffset(offset) {}
@@ -102,7 +101,6 @@ TFreezeItem* FindFreezeItem(const TControl& control) {
 }
 
 TCanvas* FreezeControlProc(TControl& control, const TRect& rect, TluBitmap* image) {
-  std::erase_if(FreezeList, [](const auto& item) { return !item->GetControl(); });
   if (FindFreezeItem(control)) return nullptr;
   TWinControl* const parent = control.GetParent();
   TOwned owned = parent ? MakeCover<TluLockControl>(control, rect, image)
@@ -114,14 +112,14 @@ TCanvas* FreezeControlProc(TControl& control, const TRect& rect, TluBitmap* imag
     item->HookControl();
     parent ? ShowChildCover(*cover, *parent) : ShowPopupCover(*cover, control);
   } catch (...) {
-    Extract(item);
+    ExtractFreezeItem(item);
     throw;
   }
   return cover ? &cover->GetCanvas() : nullptr;
 }
 
 void UnFreezeControlProc(TControl& control, bool show) {
-  std::unique_ptr<TFreezeItem> item = Extract(FindFreezeItem(control));
+  std::unique_ptr<TFreezeItem> item = ExtractFreezeItem(FindFreezeItem(control));
   if (!item || !show) return;
   const TWeak shown(&control);
   control.Show();

@@ -35,8 +35,12 @@ class LU_API TFreezeItem : public TObject {
   std::optional<TWindowProcHook> FHook;
 };
 
-/// The controls that are frozen now.
+/// The controls that are frozen now. A freeze ends with its cover, which goes with its control.
 LU_API extern std::vector<std::unique_ptr<TFreezeItem>> FreezeList;
+
+/// Takes a freeze out of the list and gives it to the caller; null if it is not there. Freeing it
+/// frees its cover, which runs handlers, and those may use the list.
+LU_API std::unique_ptr<TFreezeItem> ExtractFreezeItem(const TFreezeItem* item);
 
 /// The freeze of `control`, or null.
 LU_API TFreezeItem* FindFreezeItem(const TControl& control);

@@ -54,7 +54,7 @@ class TTransitionFixture : public TFormFixture {
 
   void ExpectNothingLeft() {
     EXPECT_FALSE(TimerEnabled());
-    for (const auto& item : FreezeList) EXPECT_EQ(item->GetFreezeWindow(), nullptr);
+    EXPECT_TRUE(FreezeList.empty());
     EXPECT_FALSE(Animation && (Animation->IsControlFrozen() || Animation->GetState() != asNormal));
   }
 
