@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "host/core/win32.h"
+#include "tests/soak/imports.h"
 
 namespace lumora::soak {
 namespace {
@@ -70,60 +70,17 @@ void CountedFree(void* block) {
   RealFree(block);
 }
 
-template <class Function>
-Function Procedure(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-/// Points the module's imports of these functions from the C runtime to the counting ones.
-void Redirect(HMODULE module, HMODULE runtime) {
-  const struct {
-    const char* Name;
-    void* Counting;
-  } redirections[] = {
-      {"malloc", reinterpret_cast<void*>(&CountedMalloc)},
-      {"calloc", reinterpret_cast<void*>(&CountedCalloc)},
-      {"realloc", reinterpret_cast<void*>(&CountedRealloc)},
-      {"free", reinterpret_cast<void*>(&CountedFree)},
-  };
-  auto* const base = reinterpret_cast<BYTE*>(module);
-  const auto& dos = *reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-  const auto& nt = *reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos.e_lfanew);
-  const IMAGE_DATA_DIRECTORY& directory =
-      nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (directory.Size == 0) return;
-  for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-       import->Name; ++import) {
-    if (GetModuleHandleA(reinterpret_cast<char*>(base + import->Name)) != runtime) continue;
-    for (auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
-         thunk->u1.Function; ++thunk) {
-      for (const auto& redirection : redirections) {
-        const auto real = reinterpret_cast<ULONG_PTR>(GetProcAddress(runtime, redirection.Name));
-        if (thunk->u1.Function != real) continue;
-        DWORD protection = 0;
-        VirtualProtect(&thunk->u1.Function, sizeof(ULONG_PTR), PAGE_READWRITE, &protection);
-        thunk->u1.Function = reinterpret_cast<ULONG_PTR>(redirection.Counting);
-        VirtualProtect(&thunk->u1.Function, sizeof(ULONG_PTR), protection, &protection);
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void CountAllocations() {
-  const HMODULE runtime = GetModuleHandleA("msvcrt.dll");
-  RealMalloc = Procedure<TMalloc>(runtime, "malloc");
-  RealCalloc = Procedure<TCalloc>(runtime, "calloc");
-  RealRealloc = Procedure<TRealloc>(runtime, "realloc");
-  RealFree = Procedure<TFree>(runtime, "free");
-  // The program, and the DLLs that it brought along.
-  for (const char* const name :
-       {"lumora_host.dll", "lumora12.dll", "lumoraxe4.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-        "libgcc_s_dw2-1.dll", "libwinpthread-1.dll", "zlib1.dll"}) {
-    if (const HMODULE module = GetModuleHandleA(name)) Redirect(module, runtime);
-  }
-  Redirect(GetModuleHandleA(nullptr), runtime);
+  RealMalloc = Procedure<TMalloc>("msvcrt.dll", "malloc");
+  RealCalloc = Procedure<TCalloc>("msvcrt.dll", "calloc");
+  RealRealloc = Procedure<TRealloc>("msvcrt.dll", "realloc");
+  RealFree = Procedure<TFree>("msvcrt.dll", "free");
+  RedirectImports("msvcrt.dll", {{"malloc", reinterpret_cast<void*>(&CountedMalloc)},
+                                 {"calloc", reinterpret_cast<void*>(&CountedCalloc)},
+                                 {"realloc", reinterpret_cast<void*>(&CountedRealloc)},
+                                 {"free", reinterpret_cast<void*>(&CountedFree)}});
 }
 
 TAllocations LiveAllocations() { return {Blocks, Bytes}; }

@@ -50,23 +50,6 @@ void PrintRecentActions() {
   if (locked) journal.Lock.unlock();
 }
 
-/// "module+offset", for addr2line.
-std::string DescribeCode(DWORD64 address) {
-  MEMORY_BASIC_INFORMATION code{};
-  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
-  char module[MAX_PATH] = "?";
-  if (code.Type == MEM_IMAGE) {
-    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
-  }
-  const char* const slash = std::strrchr(module, '\\');
-  const char* const name = slash ? slash + 1 : module;
-  char text[MAX_PATH + 32];
-  std::snprintf(
-      text, sizeof text, "%s+%llx", name,
-      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
-  return text;
-}
-
 /// Where the main thread is, with the code that called it, for a report of a hang.
 std::string DescribeMainThread() {
   if (SuspendThread(MainThread) == static_cast<DWORD>(-1)) return "unknown";
@@ -107,6 +90,22 @@ void WatchForHang(unsigned limitMs) {
 }
 
 }  // namespace
+
+std::string DescribeCode(std::uint64_t address) {
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
+  char module[MAX_PATH] = "?";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  const char* const slash = std::strrchr(module, '\\');
+  const char* const name = slash ? slash + 1 : module;
+  char text[MAX_PATH + 32];
+  std::snprintf(
+      text, sizeof text, "%s+%llx", name,
+      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  return text;
+}
 
 void BeginRun(std::uint64_t seed, int steps) {
   Seed = seed;

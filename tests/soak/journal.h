@@ -24,4 +24,7 @@ void WatchRun(unsigned limitMs);
 /// Ends the watching; the run is over.
 void StopWatching();
 
+/// "module+offset" of a code address, for addr2line.
+std::string DescribeCode(std::uint64_t address);
+
 }  // namespace lumora::soak

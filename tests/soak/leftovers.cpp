@@ -1,6 +1,7 @@
 #include "tests/soak/leftovers.h"
 
 #include "tests/soak/allocations.h"
+#include "tests/soak/gdi_origins.h"
 
 #include <array>
 #include <set>
@@ -9,6 +10,8 @@
 #include "engine/lu_effect/multi_animation.h"
 #include "engine/lu_freeze.h"
 
+#include "host/core/class_info.h"
+#include "host/core/text.h"
 #include "host/core/win32.h"
 #include "host/ui/win_control.h"
 #include "tests/support/handle_counts.h"
@@ -38,10 +41,25 @@ constexpr std::size_t GdiKinds = OBJ_COLORSPACE + 1;
 std::array<int, GdiKinds> FirstGdiObjects{};
 std::array<int, GdiKinds> LastGdiObjects{};
 bool Counted = false;
-// The bitmaps there were first, so that each one made since can be told by its size, its depth,
-// and the context it is selected into, which point at its owner.
-std::set<ULONG> FirstBitmaps;
-std::string NewBitmaps;
+constexpr const char* KindNames[GdiKinds] = {"?",
+                                             "pens",
+                                             "brushes",
+                                             "DCs",
+                                             "metafile DCs",
+                                             "palettes",
+                                             "fonts",
+                                             "bitmaps",
+                                             "regions",
+                                             "metafiles",
+                                             "memory DCs",
+                                             "extended pens",
+                                             "enhanced metafile DCs",
+                                             "enhanced metafiles",
+                                             "colour spaces"};
+// The objects there were first, so that each one made since can be told by where it was made and,
+// for a bitmap, by its size, its depth and the context it is selected into.
+std::set<ULONG> FirstObjects;
+unsigned FirstIcons = 0;
 
 std::string DescribeBitmap(HGDIOBJ bitmap) {
   BITMAP info{};
@@ -58,44 +76,61 @@ std::string DescribeBitmap(HGDIOBJ bitmap) {
   return text;
 }
 
+/// Counts without allocating once the first bitmaps are known, so that the last count of the heap
+/// sees only what the run left.
 void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
   kinds.fill(0);
-  NewBitmaps.clear();
   for (ULONG index = 32; index <= 0xFFFF; ++index) {
     const DWORD kind = GetObjectType(ULongToHandle(index));
     if (kind != 0 && kind < GdiKinds) kinds[kind] += 1;
-    if (kind != OBJ_BITMAP) continue;
-    if (!Counted) {
-      FirstBitmaps.insert(index);
-    } else if (!FirstBitmaps.contains(index)) {
-      NewBitmaps += (NewBitmaps.empty() ? "" : " ") + DescribeBitmap(ULongToHandle(index));
-    }
+    if (kind != 0 && !Counted) FirstObjects.insert(index);
   }
+  if (!Counted) FirstIcons = IconsMade();
+}
+
+std::string DescribeNewObjects() {
+  static constexpr std::size_t Most = 40;
+  std::string text;
+  std::size_t count = 0;
+  for (ULONG index = 32; index <= 0xFFFF && count < Most; ++index) {
+    const HGDIOBJ object = ULongToHandle(index);
+    const DWORD kind = GetObjectType(object);
+    if (kind == 0 || kind >= GdiKinds || FirstObjects.contains(index)) continue;
+    if (LastGdiObjects[kind] <= FirstGdiObjects[kind]) continue;
+    text += "\n    " + std::string(KindNames[kind]) +
+            (kind == OBJ_BITMAP ? " " + DescribeBitmap(object) : "") + DescribeOrigin(object);
+    ++count;
+  }
+  if (const std::string icons = DescribeLiveIcons(FirstIcons); !icons.empty()) {
+    text += "\n    icons and cursors: " + icons;
+  }
+  return text;
 }
 
 std::string DescribeNewGdiObjects() {
-  static constexpr const char* Names[GdiKinds] = {"?",
-                                                  "pens",
-                                                  "brushes",
-                                                  "DCs",
-                                                  "metafile DCs",
-                                                  "palettes",
-                                                  "fonts",
-                                                  "bitmaps",
-                                                  "regions",
-                                                  "metafiles",
-                                                  "memory DCs",
-                                                  "extended pens",
-                                                  "enhanced metafile DCs",
-                                                  "enhanced metafiles",
-                                                  "colour spaces"};
   std::string text;
   for (std::size_t kind = 1; kind < GdiKinds; ++kind) {
     const int more = LastGdiObjects[kind] - FirstGdiObjects[kind];
-    if (more > 0) text += (text.empty() ? "" : ", ") + std::to_string(more) + " " + Names[kind];
+    if (more > 0) text += (text.empty() ? "" : ", ") + std::to_string(more) + " " + KindNames[kind];
   }
-  if (!NewBitmaps.empty()) text += "; new bitmaps " + NewBitmaps;
+  text += DescribeNewObjects();
   return text;
+}
+
+/// Each window of this thread: its class, its control's class and name, and whether it shows.
+void DescribeWindowsUnder(HWND parent, std::string& text) {
+  for (HWND window = nullptr; (window = FindWindowExW(parent, window, nullptr, nullptr));) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) continue;
+    wchar_t name[128] = L"";
+    GetClassNameW(window, name, 128);
+    text += "\n    window of class " + host::ToUtf8(name);
+    if (host::TControl* const control = host::FindControl(window)) {
+      text += " for " + host::ToUtf8(control->ClassType().GetName()) + " '" +
+              host::ToUtf8(control->GetName()) + "'";
+    }
+    text += IsWindowVisible(window) ? ", shown" : ", hidden";
+    DescribeWindowsUnder(window, text);
+  }
 }
 
 void DescribeOne(std::string& text, const char* what, std::ptrdiff_t before, std::ptrdiff_t after) {
@@ -126,6 +161,10 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   DescribeOne(text, "covers or freezes", baseline.Covers, now.Covers);
   DescribeOne(text, "busy slots", baseline.Slots, now.Slots);
   DescribeOne(text, "windows", baseline.Windows, now.Windows);
+  if (now.Windows > baseline.Windows) {
+    DescribeWindowsUnder(GetDesktopWindow(), text);
+    DescribeWindowsUnder(HWND_MESSAGE, text);
+  }
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
   if (now.GdiObjects > baseline.GdiObjects) text += " (more " + DescribeNewGdiObjects() + ")";
   DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);

@@ -5,21 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/lu_effect/registry.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/win32.h"
-#include "host/graphics/handles.h"
-#include "host/ui/screen.h"
 #include "packages/package.h"
 #include "tests/soak/allocations.h"
+#include "tests/soak/gdi_origins.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
 
 namespace lumora::soak {
@@ -42,24 +40,6 @@ void Report(const std::exception_ptr& raised) {
   } catch (...) {
     Fail("an exception of an unknown type reached the application");
   }
-}
-
-/// The system keeps some things it has made, for when they are asked for again: the brush of each
-/// system colour, the pictures of its cursors, and as many device contexts of windows as were ever
-/// in use at once. Filling those caches now keeps them out of what the run seems to leave.
-void FillSystemCaches() {
-  for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
-  using namespace host;
-  for (const TCursor cursor : {crDefault, crCross, crIBeam, crHourGlass, crHandPoint, crSizeAll}) {
-    SetCursor(Screen().GetCursorHandle(cursor));
-  }
-  // Those that the system shows itself: over the frame of a window, in its own controls.
-  for (const wchar_t* name : {IDC_SIZENS, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENESW, IDC_NO,
-                              IDC_APPSTARTING, IDC_UPARROW, IDC_HELP}) {
-    SetCursor(LoadCursorW(nullptr, name));
-  }
-  std::vector<std::unique_ptr<host::TWindowDC>> contexts(64);
-  for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
 
 /// Each effect of the engine's registry gets what a weak reference to it needs when it is first
@@ -94,6 +74,7 @@ int Soak(int steps, std::uint64_t seed) {
   std::fflush(stdout);
   WatchRun(StepLimitMs);
   CountAllocations();
+  TrackGdiOrigins();
   {
     const TPackageScope package;
     const TSoakClasses classes;

@@ -10,7 +10,7 @@
 #include "host/core/scope_guard.h"
 #include "host/core/text.h"
 #include "host/ui/application.h"
-#include "host/ui/standard/edit.h"
+#include "host/ui/standard/common_controls.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/input.h"
@@ -38,10 +38,13 @@ bool InClientArea(TPoint point) {
 }
 
 /// Whether a right click there would open the menu of a system edit: the window under the point is
-/// one, or lies inside one, and the menu request goes up from a child to its parents.
+/// one, or lies inside one, and the menu request goes up from a child to its parents. Memos are
+/// edits too, and so is the box that a combo box types into.
 bool OpensEditMenu(TPoint point) {
   for (HWND window = WindowFromPoint(ToSystem(point)); window; window = GetParent(window)) {
-    if (Is<TEdit>(FindControl(window))) return true;
+    wchar_t name[16] = L"";
+    GetClassNameW(window, name, 16);
+    if (_wcsicmp(name, WC_EDITW) == 0) return true;
   }
   return false;
 }
@@ -81,8 +84,7 @@ void TRandomUser::ClickMouse() {
   if (!control || !control->IsOnScreen()) return;
   const TPoint point = control->ClientToScreen(
       {Below(control->GetClientWidth() + 1), Below(control->GetClientHeight() + 1)});
-  // The system's edit opens its menu on a right click, and waits in it for a user who knows it.
-  const bool right = !Is<TEdit>(control) && Chance(20);
+  const bool right = Chance(20);
   const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
   if (!InClientArea(point) || (right && OpensEditMenu(point))) return;
@@ -191,12 +193,18 @@ void TRandomUser::FreeAndRecreate() {
   const auto classes = CreatableClasses();
   const TClassInfo& type = *classes[Below(static_cast<int>(classes.size()))];
   Note(FDepth, "make a " + ToUtf8(type.GetName()) + " on " + Describe(form));
-  TComponent& component = *CreateComponent(type, form);
-  component.SetName(L"Made" + std::to_wstring(++FNames));
-  if (auto* const control = dynamic_cast<TControl*>(&component)) {
+  // Making a component runs handlers, and one may free the form and what it owns.
+  const TWeak<TSoakForm> owner(form);
+  const TWeak<TComponent> made(CreateComponent(type, form));
+  if (!made) return;
+  made->SetName(L"Made" + std::to_wstring(++FNames));
+  if (auto* const control = dynamic_cast<TControl*>(made.Get())) {
     control->SetBounds(Below(400), Below(400), 20 + Below(200), 20 + Below(150));
-    control->SetParent(AnyContainerOf(*form));
+    if (!made || !owner) return;
+    control->SetParent(AnyContainerOf(*owner));
   }
+  if (!made) return;
+  TComponent& component = *made;
   if (auto* const animation = dynamic_cast<TluAnimation*>(&component)) {
     animation->SetTime(40);
     if (TluAnimationList* const list = Any<TluAnimationList>(); list && FormOf(list) == form) {

@@ -1,0 +1,208 @@
+#include "tests/soak/gdi_origins.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+#include "tests/soak/imports.h"
+#include "tests/soak/journal.h"
+
+namespace lumora::soak {
+namespace {
+
+// Wine's GDI handles are indices into one table of 64 K entries; for each, the frames of the call
+// that last made an object there. Tables of fixed size, so that tracing allocates nothing.
+constexpr int Depth = 10;
+using TFrames = std::array<void*, Depth>;
+std::array<TFrames, 0x10000> Origins{};
+
+struct TIcon {
+  HICON Handle = nullptr;
+  unsigned Serial = 0;
+  TFrames Frames{};
+};
+std::array<TIcon, 4096> Icons{};
+std::atomic<unsigned> Serial = 0;
+std::mutex IconLock;
+
+[[gnu::noinline]] TFrames Caller() {
+  TFrames frames{};
+  RtlCaptureStackBackTrace(2, Depth, frames.data(), nullptr);
+  return frames;
+}
+
+void Remember(HGDIOBJ object, const TFrames& frames) {
+  if (object && GetObjectType(object) != 0) Origins[LOWORD(HandleToULong(object))] = frames;
+}
+
+void RememberIcon(HICON icon, const TFrames& frames) {
+  if (!icon) return;
+  const std::lock_guard lock(IconLock);
+  for (TIcon& slot : Icons) {
+    if (slot.Handle && slot.Handle != icon) continue;
+    slot = {icon, ++Serial, frames};
+    return;
+  }
+}
+
+void ForgetIcon(HICON icon) {
+  const std::lock_guard lock(IconLock);
+  for (TIcon& slot : Icons) {
+    if (slot.Handle == icon) slot = {};
+  }
+}
+
+/// A system function whose result is remembered as a GDI object (`Icon` false) or an icon.
+template <class Function, int Id, bool Icon = false>
+struct THook;
+
+template <class Result, class... Arguments, int Id, bool Icon>
+struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
+  static inline Result(WINAPI* Real)(Arguments...) = nullptr;
+
+  static Result WINAPI Call(Arguments... arguments) {
+    const Result result = Real(arguments...);
+    // A function that loads an icon may give a bitmap, which is a GDI object.
+    if (Icon && GetObjectType(result) == 0) {
+      RememberIcon(reinterpret_cast<HICON>(result), Caller());
+    } else {
+      Remember(result, Caller());
+    }
+    return result;
+  }
+
+  static TRedirection In(const char* library, const char* name) {
+    Real = Procedure<decltype(Real)>(library, name);
+    return {name, reinterpret_cast<void*>(&Call)};
+  }
+};
+
+decltype(&::DeleteObject) RealDeleteObject = nullptr;
+decltype(&::DeleteDC) RealDeleteDC = nullptr;
+decltype(&::GetIconInfo) RealGetIconInfo = nullptr;
+decltype(&::DestroyIcon) RealDestroyIcon = nullptr;
+decltype(&::DestroyCursor) RealDestroyCursor = nullptr;
+
+void Forget(HGDIOBJ object) {
+  if (object) Origins[LOWORD(HandleToULong(object))] = {};
+}
+
+BOOL WINAPI TrackedDeleteObject(HGDIOBJ object) {
+  const BOOL done = RealDeleteObject(object);
+  if (done) Forget(object);
+  return done;
+}
+
+BOOL WINAPI TrackedDeleteDC(HDC dc) {
+  const BOOL done = RealDeleteDC(dc);
+  if (done) Forget(dc);
+  return done;
+}
+
+/// The bitmaps that it gives are the caller's to delete.
+BOOL WINAPI TrackedGetIconInfo(HICON icon, PICONINFO info) {
+  const BOOL done = RealGetIconInfo(icon, info);
+  if (done) {
+    Remember(info->hbmColor, Caller());
+    Remember(info->hbmMask, Caller());
+  }
+  return done;
+}
+
+BOOL WINAPI TrackedDestroyIcon(HICON icon) {
+  ForgetIcon(icon);
+  return RealDestroyIcon(icon);
+}
+
+BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
+  ForgetIcon(cursor);
+  return RealDestroyCursor(cursor);
+}
+
+std::string Describe(const TFrames& frames) {
+  std::string text;
+  for (void* const frame : frames) {
+    if (frame) text += " " + DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
+  }
+  return text;
+}
+
+std::string DescribeIcon(HICON icon) {
+  ICONINFO info{};
+  if (!RealGetIconInfo(icon, &info)) return "?";
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof mask, &mask);
+  const bool colour = info.hbmColor != nullptr;
+  if (info.hbmColor) RealDeleteObject(info.hbmColor);
+  RealDeleteObject(info.hbmMask);
+  return std::to_string(mask.bmWidth) + "x" +
+         std::to_string(colour ? mask.bmHeight : mask.bmHeight / 2) +
+         (info.fIcon ? " icon" : " cursor");
+}
+
+}  // namespace
+
+void TrackGdiOrigins() {
+  RealDeleteObject = Procedure<decltype(RealDeleteObject)>("gdi32.dll", "DeleteObject");
+  RealDeleteDC = Procedure<decltype(RealDeleteDC)>("gdi32.dll", "DeleteDC");
+  RealGetIconInfo = Procedure<decltype(RealGetIconInfo)>("user32.dll", "GetIconInfo");
+  RealDestroyIcon = Procedure<decltype(RealDestroyIcon)>("user32.dll", "DestroyIcon");
+  RealDestroyCursor = Procedure<decltype(RealDestroyCursor)>("user32.dll", "DestroyCursor");
+  const char* const gdi = "gdi32.dll";
+  RedirectImportsEverywhere(
+      gdi, {
+               THook<decltype(&::CreatePen), 1>::In(gdi, "CreatePen"),
+               THook<decltype(&::CreatePenIndirect), 2>::In(gdi, "CreatePenIndirect"),
+               THook<decltype(&::ExtCreatePen), 3>::In(gdi, "ExtCreatePen"),
+               THook<decltype(&::CreateBitmap), 4>::In(gdi, "CreateBitmap"),
+               THook<decltype(&::CreateBitmapIndirect), 5>::In(gdi, "CreateBitmapIndirect"),
+               THook<decltype(&::CreateCompatibleBitmap), 6>::In(gdi, "CreateCompatibleBitmap"),
+               THook<decltype(&::CreateDIBSection), 7>::In(gdi, "CreateDIBSection"),
+               THook<decltype(&::CreateDIBitmap), 8>::In(gdi, "CreateDIBitmap"),
+               THook<decltype(&::CreateSolidBrush), 9>::In(gdi, "CreateSolidBrush"),
+               THook<decltype(&::CreatePatternBrush), 10>::In(gdi, "CreatePatternBrush"),
+               THook<decltype(&::CreateFontIndirectW), 11>::In(gdi, "CreateFontIndirectW"),
+               THook<decltype(&::CreateCompatibleDC), 12>::In(gdi, "CreateCompatibleDC"),
+               THook<decltype(&::CreateRectRgn), 13>::In(gdi, "CreateRectRgn"),
+               {"DeleteObject", reinterpret_cast<void*>(&TrackedDeleteObject)},
+               {"DeleteDC", reinterpret_cast<void*>(&TrackedDeleteDC)},
+           });
+  const char* const user = "user32.dll";
+  RedirectImportsEverywhere(
+      user, {
+                THook<decltype(&::CopyImage), 20>::In(user, "CopyImage"),
+                THook<decltype(&::LoadImageW), 21, true>::In(user, "LoadImageW"),
+                THook<decltype(&::CreateIconIndirect), 22, true>::In(user, "CreateIconIndirect"),
+                THook<decltype(&::CopyIcon), 23, true>::In(user, "CopyIcon"),
+                THook<decltype(&::CreateIconFromResourceEx), 24, true>::In(
+                    user, "CreateIconFromResourceEx"),
+                {"GetIconInfo", reinterpret_cast<void*>(&TrackedGetIconInfo)},
+                {"DestroyIcon", reinterpret_cast<void*>(&TrackedDestroyIcon)},
+                {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
+            });
+  const char* const controls = "comctl32.dll";
+  RedirectImports(controls, {THook<decltype(&::ImageList_GetIcon), 30, true>::In(
+                                controls, "ImageList_GetIcon")});
+}
+
+std::string DescribeOrigin(HGDIOBJ object) {
+  const TFrames& frames = Origins[LOWORD(HandleToULong(object))];
+  return frames[0] ? " made at" + Describe(frames) : "";
+}
+
+std::string DescribeLiveIcons(unsigned since) {
+  std::string text;
+  const std::lock_guard lock(IconLock);
+  for (const TIcon& icon : Icons) {
+    if (!icon.Handle || icon.Serial <= since) continue;
+    text +=
+        (text.empty() ? "" : "; ") + DescribeIcon(icon.Handle) + " made at" + Describe(icon.Frames);
+  }
+  return text;
+}
+
+unsigned IconsMade() { return Serial; }
+
+}  // namespace lumora::soak

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "host/core/win32.h"
+
+namespace lumora::soak {
+
+/// From now on, notes where the package or the system makes each GDI object, icon and cursor, so
+/// that one left over can be traced to the code that made it.
+void TrackGdiOrigins();
+
+/// Where `object` was made, as "module+offset" frames for addr2line, innermost first; empty if it
+/// was not made by the package.
+std::string DescribeOrigin(HGDIOBJ object);
+
+/// The icons and cursors that the package made and has not destroyed, with their sizes and where
+/// each was made, if any were made after `since`.
+std::string DescribeLiveIcons(unsigned since);
+
+/// A count that grows with each icon made, to tell those made after a point.
+unsigned IconsMade();
+
+}  // namespace lumora::soak
