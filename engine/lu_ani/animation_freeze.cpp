@@ -36,7 +36,8 @@ void TluAnimation::FreezeControl(TControl* control, const TRect& rect,
   if (FFreeze) Restore();  // Its control is gone, but not yet its images.
   FFreeze = std::make_unique<TFreeze>();
   FFreeze->Control = control;
-  FFreeze->Rect = area.Intersected({0, 0, control->GetWidth(), control->GetHeight()});
+  // What lies off the desktop is never seen, and would only make the images larger.
+  FFreeze->Rect = area.Intersected(GetOnDesktopRect(*control));
   const TWeak freeze(FFreeze.get());
   try {
     if (!sourceImage) sourceImage = GrabToluBitmap(control, freeze->Rect);

@@ -25,6 +25,15 @@ TRect GetRealClientRect(const TControl& control) {
   return control.GetClientRect().Moved(GetClientOrigin(control));
 }
 
+TRect GetOnDesktopRect(const TControl& control) {
+  const TPoint corner = control.ClientToScreen({}) - GetClientOrigin(control);
+  const TRect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  return desktop.Moved({-corner.X, -corner.Y})
+      .Intersected({0, 0, control.GetWidth(), control.GetHeight()});
+}
+
 TRect GetRealBoundsRect(const TControl& control) { return control.GetBoundsRect(); }
 
 }  // namespace lumora

@@ -14,6 +14,9 @@ LU_API TRect GetVisibleClientRect(const TControl& control);
 LU_API TPoint GetClientOrigin(const TControl& control);
 /// The client area, measured from the outer top-left corner.
 LU_API TRect GetRealClientRect(const TControl& control);
+/// The part of the outer rectangle that lies on the desktop, measured from the outer top-left
+/// corner: all that can ever be seen of a control, however large it is.
+LU_API TRect GetOnDesktopRect(const TControl& control);
 /// The outer rectangle, in the parent's client coordinates or else on the screen.
 LU_API TRect GetRealBoundsRect(const TControl& control);
 

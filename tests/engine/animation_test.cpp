@@ -69,6 +69,20 @@ TEST_F(LiveTransition, AControlWithoutAWindowIsFrozenThroughItsParent) {
   EXPECT_EQ(Shown(), clBlue);
 }
 
+TEST_F(LiveTransition, OnlyWhatLiesOnTheDesktopIsFrozen) {
+  const TRect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  Form->SetBounds(desktop.Left - 100, desktop.Top + 20, desktop.Width() + 400, 300);
+  Pump();
+  Animation->FreezeControl(Form.Get(), {0, 0, Form->GetWidth(), Form->GetHeight()});
+  ASSERT_TRUE(Animation->GetSourceImage());
+  ASSERT_LT(Form->GetLeft(), desktop.Left);  // The system may keep it narrower than asked.
+  EXPECT_EQ(Animation->GetSourceImage()->GetWidth(), Form->GetBoundsRect().Right - desktop.Left);
+  EXPECT_EQ(Animation->GetSourceImage()->GetHeight(), Form->GetHeight());
+  Animation->Restore();
+}
+
 TEST_F(LiveTransition, TheCoverOfAFormFollowsItAndLeavesItActive) {
   Animation->FreezeControlClient(Form.Get(), Form->GetClientRect());
   Panel->SetColor(clBlue);

@@ -1,5 +1,6 @@
 #include "host/ui/standard/captions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,23 +26,33 @@ UINT LabelFlags(const TControl& label, TAlignment alignment, bool wordWrap, bool
 namespace {
 
 /// How far right of `measured`, where DrawText puts `text`, its pixels reach. The last glyph may
-/// draw past its advance, as a final "t" in Arial does, and smoothing may add a column.
+/// draw past its advance, as a final "t" in Arial does, and smoothing may add a column. Only a
+/// strip right of `measured` as wide as a line is tall is drawn, in bands of rows, so that a huge
+/// caption needs no huge bitmap.
 int InkBeyond(const TFont& font, std::wstring_view text, const TRect& measured, UINT flags) {
+  constexpr int Band = 256;
   const TSize size = measured.Size();
-  const TBitmap ink(size.Width + size.Height, size.Height, pf32bit);
-  ink.GetCanvas().GetFont().Assign(font);
-  ink.GetCanvas().GetFont().SetColor(clBlack);
-  ink.GetCanvas().GetBrush().SetStyle(bsClear);
-  TRect rect{0, 0, size.Width, size.Height};
-  ink.GetCanvas().DrawText(text, rect, flags | DT_NOCLIP);
-  int right = size.Width;
-  for (int y = 0; y < size.Height; ++y) {
-    const auto* const row = reinterpret_cast<const std::uint32_t*>(ink.GetScanLine(y));
-    for (int x = right; x < ink.GetWidth(); ++x) {
-      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) right = x + 1;
+  TBitmap ink(1, 1, pf32bit);
+  TCanvas& canvas = ink.GetCanvas();
+  canvas.GetFont().Assign(font);
+  const int margin = std::min(size.Height, canvas.TextHeight(L"Wg"));
+  ink.SetSize(margin, std::min(size.Height, Band));
+  int beyond = 0;
+  for (int top = 0; top < size.Height && beyond < margin; top += Band) {
+    canvas.GetBrush().SetColor(clWhite);
+    canvas.FillRect({0, 0, ink.GetWidth(), ink.GetHeight()});
+    canvas.GetFont().SetColor(clBlack);
+    canvas.GetBrush().SetStyle(bsClear);
+    TRect rect{-size.Width, -top, 0, size.Height - top};
+    canvas.DrawText(text, rect, flags | DT_NOCLIP);
+    for (int y = 0; y < std::min(Band, size.Height - top); ++y) {
+      const auto* const row = reinterpret_cast<const std::uint32_t*>(ink.GetScanLine(y));
+      for (int x = beyond; x < margin; ++x) {
+        if ((row[x] & 0xFFFFFF) != 0xFFFFFF) beyond = x + 1;
+      }
     }
   }
-  return right - size.Width;
+  return beyond;
 }
 
 }  // namespace
