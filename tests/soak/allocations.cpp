@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "tests/soak/imports.h"
+#include "tests/soak/journal.h"
 
 namespace lumora::soak {
 namespace {
@@ -40,19 +41,28 @@ void Lost(void* block) {
   Bytes -= static_cast<std::ptrdiff_t>(_msize(block));
 }
 
+[[gnu::noinline]] void CheckSize(std::size_t size) {
+  if (size >= HugeBlock) {
+    Fail("asked for a block of " + std::to_string(size >> 20) + " MB at" + DescribeCallers());
+  }
+}
+
 void* CountedMalloc(std::size_t size) {
+  CheckSize(size);
   void* const block = RealMalloc(size);
   Gained(block);
   return block;
 }
 
 void* CountedCalloc(std::size_t count, std::size_t size) {
+  if (size != 0 && count < HugeBlock / size) CheckSize(count * size);
   void* const block = RealCalloc(count, size);
   Gained(block);
   return block;
 }
 
 void* CountedRealloc(void* old, std::size_t size) {
+  CheckSize(size);
   const std::ptrdiff_t oldSize = old ? static_cast<std::ptrdiff_t>(_msize(old)) : 0;
   void* const block = RealRealloc(old, size);
   if (block) {

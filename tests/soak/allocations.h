@@ -10,6 +10,9 @@ struct TAllocations {
   std::ptrdiff_t Bytes = 0;
 };
 
+/// A block or a bitmap of this size or more is a fault: nothing that the forms show needs it.
+constexpr std::size_t HugeBlock = std::size_t{256} << 20;
+
 /// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
 void CountAllocations();
 TAllocations LiveAllocations();

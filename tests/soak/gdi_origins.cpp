@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "tests/soak/allocations.h"
 #include "tests/soak/imports.h"
 #include "tests/soak/journal.h"
 
@@ -31,6 +32,17 @@ std::mutex IconLock;
   TFrames frames{};
   RtlCaptureStackBackTrace(2, Depth, frames.data(), nullptr);
   return frames;
+}
+
+/// A bitmap is one block of memory, and a huge one is a fault as a huge block is.
+void CheckSize(HGDIOBJ object) {
+  BITMAP bitmap{};
+  if (GetObjectType(object) != OBJ_BITMAP || !GetObjectW(object, sizeof bitmap, &bitmap)) return;
+  const auto bytes = static_cast<std::size_t>(bitmap.bmWidthBytes) * bitmap.bmHeight;
+  if (bytes >= HugeBlock) {
+    Fail("made a bitmap of " + std::to_string(bitmap.bmWidth) + " x " +
+         std::to_string(bitmap.bmHeight) + " at" + DescribeCallers());
+  }
 }
 
 void Remember(HGDIOBJ object, const TFrames& frames) {
@@ -68,6 +80,7 @@ struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
     if (Icon && GetObjectType(result) == 0) {
       RememberIcon(reinterpret_cast<HICON>(result), Caller());
     } else {
+      CheckSize(result);
       Remember(result, Caller());
     }
     return result;

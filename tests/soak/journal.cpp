@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "host/core/win32.h"
+// After it.
+#include <psapi.h>
+
 #include "tests/support/crash_report.h"
 
 namespace lumora::soak {
@@ -80,11 +83,23 @@ std::string DescribeMainThread() {
   return text;
 }
 
-void WatchForHang(unsigned limitMs) {
-  while (WaitForSingleObject(Finished, 1000) == WAIT_TIMEOUT) {
+/// The memory that the process has committed, in bytes.
+std::size_t CommittedMemory() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PagefileUsage;
+}
+
+void Watch(unsigned limitMs, std::size_t memoryLimit) {
+  while (WaitForSingleObject(Finished, 100) == WAIT_TIMEOUT) {
     if (GetTickCount64() > LastProgress + limitMs && !IsDebuggerPresent()) {
       Fail("hung: the step has not ended in " + std::to_string(limitMs / 1000) +
            " s; the main thread is at" + DescribeMainThread());
+    }
+    if (const std::size_t used = CommittedMemory(); used > memoryLimit) {
+      Fail("took " + std::to_string(used >> 20) + " MB of memory; the main thread is at" +
+           DescribeMainThread());
     }
   }
 }
@@ -104,6 +119,16 @@ std::string DescribeCode(std::uint64_t address) {
   std::snprintf(
       text, sizeof text, "%s+%llx", name,
       static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  return text;
+}
+
+std::string DescribeCallers() {
+  void* frames[12] = {};
+  const USHORT count = RtlCaptureStackBackTrace(2, 12, frames, nullptr);
+  std::string text;
+  for (USHORT frame = 0; frame < count; ++frame) {
+    text += " " + DescribeCode(reinterpret_cast<std::uintptr_t>(frames[frame]));
+  }
   return text;
 }
 
@@ -135,14 +160,14 @@ void Fail(const std::string& reason) {
   std::abort();  // Not reached.
 }
 
-void WatchRun(unsigned limitMs) {
+void WatchRun(unsigned limitMs, std::size_t memoryLimit) {
   LastProgress = GetTickCount64();
   test::ReportCrashesTo([](const char* reason) { Fail(reason); });
   std::set_terminate([] { Fail("terminated by an exception that nobody caught"); });
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &MainThread, 0,
                   FALSE, DUPLICATE_SAME_ACCESS);
   Finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  Watcher = std::thread(WatchForHang, limitMs);
+  Watcher = std::thread(Watch, limitMs, memoryLimit);
 }
 
 void StopWatching() {

@@ -3,6 +3,7 @@
 // What the soak has done lately, and how it fails: with the seed, the step and the last actions,
 // so that `./run soak STEPS SEED` repeats it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,12 +20,15 @@ void Note(int depth, const std::string& action);
 /// Prints the reason, the seed, the step and the recent actions, and ends the process with 1.
 [[noreturn]] void Fail(const std::string& reason);
 
-/// Has a crash, an abort or a step that takes longer than `limitMs` fail the run.
-void WatchRun(unsigned limitMs);
+/// Has a crash, an abort, a step that takes longer than `limitMs`, or more memory committed than
+/// `memoryLimit` bytes fail the run.
+void WatchRun(unsigned limitMs, std::size_t memoryLimit);
 /// Ends the watching; the run is over.
 void StopWatching();
 
 /// "module+offset" of a code address, for addr2line.
 std::string DescribeCode(std::uint64_t address);
+/// The code that called the caller, as such addresses, innermost first.
+std::string DescribeCallers();
 
 }  // namespace lumora::soak

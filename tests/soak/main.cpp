@@ -24,6 +24,9 @@ namespace lumora::soak {
 namespace {
 
 constexpr unsigned StepLimitMs = 60'000;
+// Far more than the forms need: a run that takes more holds on to memory, or makes something far
+// larger than what it shows.
+constexpr std::size_t MemoryLimit = std::size_t{2} << 30;
 constexpr int ReportEvery = 1000;
 constexpr int WarmUpRounds = 2;
 
@@ -72,7 +75,7 @@ int Soak(int steps, std::uint64_t seed) {
   BeginRun(seed, steps);
   std::printf("Soaking %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
   std::fflush(stdout);
-  WatchRun(StepLimitMs);
+  WatchRun(StepLimitMs, MemoryLimit);
   CountAllocations();
   TrackGdiOrigins();
   {
