@@ -36,8 +36,10 @@ void TluAnimation::FreezeControl(TControl* control, const TRect& rect,
   if (FFreeze) Restore();  // Its control is gone, but not yet its images.
   FFreeze = std::make_unique<TFreeze>();
   FFreeze->Control = control;
-  // What lies off the desktop is never seen, and would only make the images larger.
-  FFreeze->Rect = area.Intersected(GetOnDesktopRect(*control));
+  // An image that the caller gives is of the rectangle asked for. One grabbed here covers only
+  // what lies on the desktop: the rest is never seen, and would only make the images larger.
+  const TRect whole = area.Intersected({0, 0, control->GetWidth(), control->GetHeight()});
+  FFreeze->Rect = sourceImage ? whole : whole.Intersected(GetOnDesktopRect(*control));
   const TWeak freeze(FFreeze.get());
   try {
     if (!sourceImage) sourceImage = GrabToluBitmap(control, freeze->Rect);

@@ -41,9 +41,11 @@ bool TFormPassage::Fade(bool in) {
   });
 }
 
-bool TFormPassage::CoverWithDesktop() {
-  return Cover(GrabDesktopToVoBitmap(GetRealBoundsRect(FForm)));
+std::unique_ptr<TluBitmap> TFormPassage::GrabDesktop() const {
+  return GrabDesktopToVoBitmap(GetOnDesktopRect(FForm).Moved(GetRealBoundsRect(FForm).TopLeft()));
 }
+
+bool TFormPassage::CoverWithDesktop() { return Cover(GrabDesktop()); }
 
 bool TFormPassage::CoverWithForm() {
   const TWeak self(this);
@@ -52,7 +54,7 @@ bool TFormPassage::CoverWithForm() {
   if (!self) return false;
   FVanished = std::move(vanished);
   if (!TickWhile([](int elapsed) { return elapsed < RepaintDelay; })) return false;
-  std::unique_ptr<TluBitmap> desktop = GrabDesktopToVoBitmap(GetRealBoundsRect(FForm));
+  std::unique_ptr<TluBitmap> desktop = GrabDesktop();
   FVanished.reset();
   if (!self || !Cover(nullptr)) return false;
   FAnimation->SetDestImage(std::move(desktop));
@@ -63,7 +65,7 @@ bool TFormPassage::Cover(std::unique_ptr<TluBitmap> image) {
   if (!FAnimation || FAnimation->IsControlFrozen()) return false;
   const TWeak self(this);
   FCovered = true;
-  FAnimation->FreezeControl(&FForm, {0, 0, FForm.GetWidth(), FForm.GetHeight()}, std::move(image));
+  FAnimation->FreezeControl(&FForm, GetOnDesktopRect(FForm), std::move(image));
   return self && FAnimation && FAnimation->IsControlFrozen();
 }
 

@@ -38,6 +38,9 @@ class TFormPassage : public TObject {
   bool Play();
 
  private:
+  /// What the screen shows where the form is, as far as it lies on the desktop; the cover covers
+  /// that part.
+  std::unique_ptr<TluBitmap> GrabDesktop() const;
   bool Cover(std::unique_ptr<TluBitmap> image);
   /// Handles messages, and calls `tick` with the milliseconds so far, until that gives false.
   bool TickWhile(const std::function<bool(int)>& tick);

@@ -158,6 +158,22 @@ TEST_F(AnimationForm, PlaysTheEffectBetweenDesktopAndFormInTheFormsShape) {
   }
 }
 
+TEST_F(AnimationForm, CoversOnlyWhatLiesOnTheDesktop) {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) - Place.Width() / 2;
+  Subject->SetBounds(left, Place.Top, Place.Width(), Place.Height());
+  const TRect seen{left + Place.Width() / 2, Place.Top, left + Place.Width(), Place.Bottom};
+  std::optional<TRect> covered;
+  Animation->OnStart = [&](TObject*) {
+    RECT bounds{};
+    GetWindowRect(FindFreezeItem(*Subject)->GetFreezeWindow()->GetHandle(), &bounds);
+    covered = FromSystem(bounds);
+    EXPECT_EQ(CaptureScreen(seen).Count(Face), 0);
+  };
+  SetVisible(true);
+  EXPECT_EQ(covered, seen);
+  EXPECT_EQ(CaptureScreen(seen).Count(Face), Area / 2);
+}
+
 TEST_F(AnimationForm, ChoosesEffectOrFadeAndSendsItsMessagesInOrder) {
   using TLog = std::vector<std::string>;
   const TLog effects{"start", "shown", "effect", "stop", "effect", "hidden"};
