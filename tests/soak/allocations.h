@@ -11,7 +11,7 @@ struct TAllocations {
 };
 
 /// A block or a bitmap of this size or more is a fault: nothing that the forms show needs it.
-constexpr std::size_t HugeBlock = std::size_t{256} << 20;
+constexpr std::size_t HugeBlock = std::size_t{64} << 20;
 
 /// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
 void CountAllocations();
