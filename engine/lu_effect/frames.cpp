@@ -15,21 +15,30 @@
 namespace lumora {
 namespace {
 
-/// Fills MatrixFade with the opacities of one frame.
+/// Fills the cells of FrameMatrix with the opacities of one frame.
 using TFillMatrix = void (*)(TluPlay& play, std::uint8_t percent);
 
+/// Whether the frames of `play` are filled in the effect's own orientation.
+bool FillsTurned(const TluPlay& play) { return play.Proc && play.Rotation != vrNone; }
+
+/// The opacities of the frame: a fade effect's are turned only as the pixels need them.
+pixels::TTiledMatrix FrameMatrix(const TluPlay& play) {
+  const bool turned = FillsTurned(play);
+  return {(turned ? play.CopyMatrixFade : play.MatrixFade).data(),
+          play.MatrixWidth,
+          play.MatrixHeight,
+          play.Resolution,
+          play.TileCount,
+          turned ? play.Rotation : vrNone};
+}
+
 void FillByProc(TluPlay& play, std::uint8_t percent) {
-  const bool turned = play.Rotation != vrNone;
-  std::vector<std::uint8_t>& cells = turned ? play.CopyMatrixFade : play.MatrixFade;
+  std::vector<std::uint8_t>& cells = FillsTurned(play) ? play.CopyMatrixFade : play.MatrixFade;
   int width = play.MatrixWidth;
   int height = play.MatrixHeight;
   if (pixels::IsQuarterTurn(play.Rotation)) std::swap(width, height);
   std::fill(cells.begin(), cells.end(), std::uint8_t{0});
   std::get<TluProcFade>(play.Proc.value())({cells.data(), &play.Memo}, width, height, percent);
-  if (turned) {
-    pixels::RotateCells(cells.data(), play.MatrixFade.data(), play.MatrixWidth, play.MatrixHeight,
-                        play.Rotation);
-  }
 }
 
 void FillByMask(TluPlay& play, std::uint8_t percent) {
@@ -49,11 +58,20 @@ bool Replaces(const TluBitmap& image, const TluBitmap& result) {
   return !image.GetAlphaBlend() && !image.GetTransparent() && image.GetRect() == result.GetRect();
 }
 
-/// Blends `dest` into the result image through MatrixFade; draws `source` there first, if given.
+/// The matrix turned whole, into MatrixFade, for the routines that take it as it stands.
+pixels::TTiledMatrix Settled(TluPlay& play, pixels::TTiledMatrix matrix) {
+  if (matrix.Turn == vrNone) return matrix;
+  pixels::RotateCells(matrix.Cells, play.MatrixFade.data(), matrix.Width, matrix.Height,
+                      matrix.Turn);
+  matrix.Cells = play.MatrixFade.data();
+  matrix.Turn = vrNone;
+  return matrix;
+}
+
+/// Blends `dest` into the result image through FrameMatrix; draws `source` there first, if given.
 void BlendThroughMatrix(TluPlay& play, const TluBitmap* source, TluBitmap& dest) {
   TluBitmap& result = play.ResultImage;
-  const pixels::TTiledMatrix matrix{play.MatrixFade.data(), play.MatrixWidth, play.MatrixHeight,
-                                    play.Resolution, play.TileCount};
+  const pixels::TTiledMatrix matrix = FrameMatrix(play);
   const bool onePass = HasUsualKernels() && dest.GetRect() == result.GetRect();
   const bool readsSource = onePass && source && Replaces(*source, result);
   if (source && !readsSource) source->Draw(result, 0, 0);
@@ -63,7 +81,7 @@ void BlendThroughMatrix(TluPlay& play, const TluBitmap* source, TluBitmap& dest)
     const TluBitmap& under = readsSource ? *source : result;
     pixels::ComposeFade(dest.GetView(), under.GetView(), result.GetView(), matrix, play.AlphaLine);
   } else {
-    pixels::TileAlpha(dest.GetView(), matrix);
+    pixels::TileAlpha(dest.GetView(), Settled(play, matrix));
     ClearAlphaFunc(dest.GetBits(), dest.GetWidth() * dest.GetHeight(), luTransparent);
     dest.Draw(result, 0, 0);
   }

@@ -25,10 +25,12 @@ struct TluPlay {
 
   int MatrixWidth = 0;
   int MatrixHeight = 0;
+  /// The opacities of a frame. Under a turn, a fade effect's frame has them here only where the
+  /// pixels cannot be composed in one pass.
   std::vector<std::uint8_t> MatrixFade;
   /// A fade effect's matrix before it is turned, or the mask effect's mask, already turned.
   std::vector<std::uint8_t> CopyMatrixFade;
-  /// Working space: the opacities of one row of pixels.
+  /// Working space: the opacities of one row of pixels, and the rows of cells turned at a time.
   std::vector<std::uint8_t> AlphaLine;
   std::vector<TluPointSlide> MatrixSlide;
   /// See TluMatrix::Memo.

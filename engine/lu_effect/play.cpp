@@ -6,6 +6,7 @@
 
 #include "engine/lu_effect/frames.h"
 #include "engine/pixels/cells.h"
+#include "engine/pixels/fade.h"
 
 namespace lumora {
 namespace {
@@ -30,7 +31,10 @@ void AllocateMatrices(TluPlay& play) {
   if (!play.Proc || std::holds_alternative<TluProcFade>(*play.Proc)) {
     play.MatrixFade.resize(cells);
     if (!play.Proc || play.Rotation != vrNone) play.CopyMatrixFade.resize(cells);
-    play.AlphaLine.resize(width * play.Resolution * play.TileCount);
+    const pixels::TTiledMatrix shape{nullptr,           play.MatrixWidth,
+                                     play.MatrixHeight, play.Resolution,
+                                     play.TileCount,    play.Proc ? play.Rotation : vrNone};
+    play.AlphaLine.resize(pixels::ComposeSpace(shape));
   } else if (std::holds_alternative<TluProcSlide>(*play.Proc)) {
     play.MatrixSlide.resize(cells);
   }

@@ -38,16 +38,23 @@ void OffsetCells(const std::uint8_t* src, std::uint8_t* dst, int count, int offs
 
 void RotateCells(const std::uint8_t* src, std::uint8_t* dst, int width, int height,
                  TluRotation rotation) {
+  RotateCellRows(src, dst, width, height, rotation, 0, height);
+}
+
+void RotateCellRows(const std::uint8_t* src, std::uint8_t* dst, int width, int height,
+                    TluRotation rotation, int top, int count) {
   const auto transpose = FastestKernels().TransposeCells;
-  const std::size_t count = static_cast<std::size_t>(width) * height;
+  const std::size_t cells = static_cast<std::size_t>(width) * count;
   if (rotation == vrRotate90) {
-    transpose({src, height}, BottomUp(dst, width, height), width, height);
+    // Row y of the result is column height - 1 - y of `src`, read from the bottom.
+    transpose({src + (height - top - count), height}, BottomUp(dst, width, count), width, count);
   } else if (rotation == vrRotate180) {
-    ReverseCells(src, dst, count);
+    ReverseCells(src + static_cast<std::size_t>(width) * (height - top - count), dst, cells);
   } else if (rotation == vrRotate270) {
-    transpose(BottomUp(src, height, width), {dst, width}, width, height);
+    // Row y of the result is column y of `src`, read from the bottom.
+    transpose(BottomUp(src, height, width).From(top, 0), {dst, width}, width, count);
   } else {
-    std::copy_n(src, count, dst);
+    std::copy_n(src + static_cast<std::size_t>(width) * top, cells, dst);
   }
 }
 

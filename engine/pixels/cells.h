@@ -35,6 +35,10 @@ constexpr bool IsQuarterTurn(TluRotation rotation) {
 /// is `height` cells wide.
 void RotateCells(const std::uint8_t* src, std::uint8_t* dst, int width, int height,
                  TluRotation rotation);
+/// Only the `count` rows from `top` of what RotateCells makes, into the `width` x `count` cells of
+/// `dst`: a few rows of a turned matrix can be used while they are still in the cache.
+void RotateCellRows(const std::uint8_t* src, std::uint8_t* dst, int width, int height,
+                    TluRotation rotation, int top, int count);
 /// The same for the mask effect, whose vrRotate90 mirrors the mask in its diagonal and whose
 /// vrRotate270 turns it a quarter anticlockwise.
 void RotateMask(const std::uint8_t* src, std::uint8_t* dst, int width, int height,

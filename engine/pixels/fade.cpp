@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pixels/cells.h"
 #include "engine/pixels/kernel_set.h"
 
 namespace lumora::pixels {
@@ -28,9 +29,42 @@ class TStepping {
   std::int64_t FStart = 0;
 };
 
-/// The opacities that a row of cells gives a whole row of pixels.
-const std::uint8_t* ExpandRow(const TTiledMatrix& matrix, std::ptrdiff_t row, std::uint8_t* line) {
-  const std::uint8_t* tile = matrix.Cells + row * matrix.Width;
+/// The rows of cells that ComposeFade turns at a time: as many as the vector transpose takes at
+/// once, few enough that they are still in the cache when the pixels use them.
+constexpr int BandRows = 32;
+
+int BandHeight(const TTiledMatrix& matrix) {
+  return matrix.Turn == vrNone ? 0 : std::min(BandRows, matrix.Height);
+}
+
+/// The rows of a matrix's cells as they are after its turn.
+class TTurnedRows {
+ public:
+  /// `band` has room for BandHeight(matrix) rows.
+  TTurnedRows(const TTiledMatrix& matrix, std::uint8_t* band)
+      : FMatrix(matrix), FBand(band), FCount(BandHeight(matrix)), FTop(-FCount) {}
+
+  const std::uint8_t* Row(int row) {
+    if (FMatrix.Turn == vrNone) return FMatrix.Cells + std::ptrdiff_t{row} * FMatrix.Width;
+    if (row < FTop || row >= FTop + FCount) {
+      FTop = std::min(row, FMatrix.Height - FCount);
+      RotateCellRows(FMatrix.Cells, FBand, FMatrix.Width, FMatrix.Height, FMatrix.Turn, FTop,
+                     FCount);
+    }
+    return FBand + std::ptrdiff_t{row - FTop} * FMatrix.Width;
+  }
+
+ private:
+  const TTiledMatrix& FMatrix;
+  std::uint8_t* FBand;
+  int FCount;
+  /// The first row in the band; at first, none is.
+  int FTop;
+};
+
+/// The opacities that a row of cells, `tile`, gives a whole row of pixels.
+const std::uint8_t* ExpandRow(const TTiledMatrix& matrix, const std::uint8_t* tile,
+                              std::uint8_t* line) {
   const int width = matrix.TileWidth();
   if (matrix.Resolution > 1) {
     const TStepping across(matrix.Width, width);
@@ -79,17 +113,26 @@ void TileAlpha(TImageView image, const TTiledMatrix& matrix) {
 }
 
 void ComposeFade(TImageView over, TImageView under, TImageView result, const TTiledMatrix& matrix,
-                 std::span<std::uint8_t> line) {
+                 std::span<std::uint8_t> space) {
   const auto blend = FastestKernels().MaskedBlend;
+  const std::size_t lineLength = static_cast<std::size_t>(matrix.TileWidth()) * matrix.TileCount;
+  std::uint8_t* line = space.data();
+  TTurnedRows rows(matrix, line + lineLength);
   const int tileHeight = matrix.TileHeight();
   const TStepping down(matrix.Height, tileHeight);
   const std::uint8_t* mask = nullptr;
   std::ptrdiff_t expanded = -1;
   for (int y = 0; y < result.Height; ++y) {
     const std::ptrdiff_t row = down.CellOf(y % tileHeight);
-    if (std::exchange(expanded, row) != row) mask = ExpandRow(matrix, row, line.data());
+    if (std::exchange(expanded, row) != row)
+      mask = ExpandRow(matrix, rows.Row(static_cast<int>(row)), line);
     blend(mask, over.Row(y).data(), under.Row(y).data(), result.Row(y).data(), result.Width);
   }
+}
+
+std::size_t ComposeSpace(const TTiledMatrix& matrix) {
+  const auto width = static_cast<std::size_t>(matrix.Width);
+  return width * matrix.Resolution * matrix.TileCount + width * BandHeight(matrix);
 }
 
 }  // namespace lumora::pixels

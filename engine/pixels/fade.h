@@ -2,10 +2,12 @@
 
 // How a matrix of opacities lets one picture show over another.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "engine/pixels/image_view.h"
+#include "engine/pixels/matrix.h"
 #include "host/core/geometry.h"
 
 namespace lumora::pixels {
@@ -24,6 +26,9 @@ struct TTiledMatrix {
   int Height = 0;
   int Resolution = 1;
   int TileCount = 1;
+  /// ComposeFade turns Cells thus, as RotateCells does, a few rows at a time; the rest of this file
+  /// takes them as they stand.
+  TluRotation Turn = vrNone;
 
   int TileWidth() const { return Width * Resolution; }
   int TileHeight() const { return Height * Resolution; }
@@ -34,8 +39,11 @@ void TileAlpha(TImageView image, const TTiledMatrix& matrix);
 
 /// In one pass: TileAlpha and ClearAlpha of the key colour on `over`, a copy of `under` in
 /// `result`, and MmxLineAlphaBlend of `over` onto that. The three have one size, which the tiles
-/// cover; `under` may be `result`. `line` is working space, as long as a row of tiles is wide.
+/// cover; `under` may be `result`. `space` is working space of ComposeSpace(matrix) cells.
 void ComposeFade(TImageView over, TImageView under, TImageView result, const TTiledMatrix& matrix,
-                 std::span<std::uint8_t> line);
+                 std::span<std::uint8_t> space);
+/// What ComposeFade needs for working space: a row of tiles, and the rows of cells that it turns
+/// at a time.
+std::size_t ComposeSpace(const TTiledMatrix& matrix);
 
 }  // namespace lumora::pixels

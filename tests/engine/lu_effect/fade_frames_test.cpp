@@ -132,6 +132,32 @@ TEST_F(FadeFrames, BlendWithTheInstalledKernel) {
   EXPECT_THAT(Frame(50), Each(7));
 }
 
+TEST_F(FadeFrames, TurnedFramesAreAlikeInOnePassAndThroughTheInstalledKernel) {
+  // Opacities that tell every cell from the others, so that a wrong turn shows.
+  const auto ramp = +[](TluMatrixFade matrix, int width, int height, std::uint8_t) {
+    for (int i = 0; i < width * height; ++i)
+      matrix.Cells[i] = static_cast<std::uint8_t>(40 + 19 * i);
+  };
+  static TluAlphaBlendLine usual;
+  usual = LineAlphaBlendFunc;
+  const TScopeGuard restore([] { SetupLowLevel(); });
+  for (const TluRotation rotation : {vrRotate90, vrRotate180, vrRotate270}) {
+    Animation->SetRotation(rotation);
+    std::vector<std::vector<TluColor>> frames;
+    for (const bool onePass : {true, false}) {
+      LineAlphaBlendFunc = onePass ? usual : [](const TluColor* src, TluColor* dst, int count) {
+        usual(src, dst, count);
+      };
+      Dest->Clear(Blue);
+      Start(ramp);
+      frames.push_back(Frame(50));
+      frames.push_back(PixelsOf(*Dest));
+    }
+    EXPECT_EQ(frames[0], frames[2]) << int{rotation};
+    EXPECT_EQ(frames[1], frames[3]) << int{rotation};
+  }
+}
+
 TEST_F(FadeFrames, SurviveAnEffectThatResizesOrFreesWhatTheyUse) {
   Start(Even);
   DuringEffect = [&] {

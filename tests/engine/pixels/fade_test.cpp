@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
+#include "engine/pixels/cells.h"
 #include "engine/pixels/kernel_set.h"
 #include "engine/pixels/kernels.h"
 
@@ -82,6 +84,57 @@ TEST(Fade, OnePassStretchesAsTileAlphaDoes) {
                     {result.data(), width, height}, matrix, line);
         EXPECT_TRUE(over == after && result == expected)
             << width << " wide, resolution " << resolution << ", tiles " << tiles;
+      }
+    }
+  }
+}
+
+constexpr TluRotation Rotations[] = {vrNone, vrRotate90, vrRotate180, vrRotate270};
+
+TEST(Fade, RowsOfATurnAreThoseOfTheWholeTurn) {
+  for (const auto& [width, height] : {std::pair{1, 1}, {5, 3}, {17, 40}, {40, 33}, {71, 97}}) {
+    const TCells cells = MixedCells(width * height);
+    for (const TluRotation rotation : Rotations) {
+      TCells whole(cells.size());
+      RotateCells(cells.data(), whole.data(), width, height, rotation);
+      for (const auto& [top, count] :
+           {std::pair{0, height}, {0, 1}, {height - 1, 1}, {height / 3, (height + 1) / 2}}) {
+        TCells rows(static_cast<std::size_t>(width) * count);
+        RotateCellRows(cells.data(), rows.data(), width, height, rotation, top, count);
+        EXPECT_TRUE(std::equal(rows.begin(), rows.end(), whole.begin() + top * width))
+            << width << " x " << height << ", rotation " << int{rotation} << ", rows from " << top;
+      }
+    }
+  }
+}
+
+TEST(Fade, OnePassTurnsAsRotateCellsDoes) {
+  // Over 32 rows of cells, so that more than one band of them is turned.
+  for (const auto& [width, height] : {std::pair{9, 5}, {120, 75}, {33, 140}}) {
+    const TRow before = Picture(MixedCells(width * height), 1);
+    TRow under = Picture(MixedCells(width * height), 2);
+    for (const TluRotation rotation : Rotations) {
+      for (const auto& [resolution, tiles] : {std::pair{1, 1}, {3, 1}, {1, 2}, {2, 3}}) {
+        TTiledMatrix matrix{nullptr, width / resolution / tiles + 1,
+                            height / resolution / tiles + 1, resolution, tiles};
+        const TCells cells = MixedCells(matrix.Width * matrix.Height, 3);
+        TCells turned(cells.size());
+        RotateCells(cells.data(), turned.data(), matrix.Width, matrix.Height, rotation);
+        std::vector<TRow> results;
+        for (const bool byRows : {false, true}) {
+          matrix.Cells = byRows ? cells.data() : turned.data();
+          matrix.Turn = byRows ? rotation : vrNone;
+          TRow over = before;
+          TRow result(over.size());
+          TCells space(ComposeSpace(matrix));
+          ComposeFade({over.data(), width, height}, {under.data(), width, height},
+                      {result.data(), width, height}, matrix, space);
+          results.push_back(over);
+          results.push_back(result);
+        }
+        EXPECT_TRUE(results[0] == results[2] && results[1] == results[3])
+            << width << " x " << height << ", rotation " << int{rotation} << ", resolution "
+            << resolution << ", tiles " << tiles;
       }
     }
   }
