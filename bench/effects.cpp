@@ -39,11 +39,14 @@ struct TEffect {
 };
 
 /// A setting is played again only while it is over the limit, so the figure errs on the slow side.
+/// The default settings are played again beside it, so that both meet the same load.
 void MeasureSlowdown(TPlayer& player, TEffect& effect) {
   for (const TSettings& settings : OtherSettings) {
     TFrameTimes times;
-    for (int play = 0; play < Plays && times.Mean() > SlowdownLimit * effect.Mean(); ++play)
+    for (int play = 0; play < Plays && times.Mean() > SlowdownLimit * effect.Mean(); ++play) {
+      if (play > 0) player.Play(effect.Name, {}, effect.Times);
       player.Play(effect.Name, settings, times);
+    }
     if (const double slowdown = times.Mean() / effect.Mean(); slowdown > effect.Slowdown) {
       effect.Slowdown = slowdown;
       effect.SlowestSettings = settings.Name;
@@ -89,13 +92,12 @@ void ReportEffects(std::vector<std::string> names, const TYardsticks& pixman, st
   for (int play = 0; play < Plays; ++play) {
     for (TEffect& effect : effects) player.Play(effect.Name, {}, effect.Times);
   }
-  WriteTable(table, effects);
-
   std::printf("\n%-36s %8s %8s   %s\n", "Effects", "mean ms", "worst ms", "slowest other settings");
   for (TEffect& effect : effects) {
     MeasureSlowdown(player, effect);
     PrintEffect(effect, pixman.MaskedComposite);
   }
+  WriteTable(table, effects);
   PrintVerdicts(effects, pixman.MaskedComposite);
 }
 

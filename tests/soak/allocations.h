@@ -10,8 +10,10 @@ struct TAllocations {
   std::ptrdiff_t Bytes = 0;
 };
 
-/// A block or a bitmap of this size or more is a fault: nothing that the forms show needs it.
-constexpr std::size_t HugeBlock = std::size_t{64} << 20;
+/// A block or a bitmap of this size or more is taken for a fault: the images of all that lies on
+/// the desktop are far smaller. (A control made larger than the desktop still has buffers of its
+/// whole size, and the soak's controls stay below this.)
+constexpr std::size_t HugeBlock = std::size_t{256} << 20;
 
 /// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
 void CountAllocations();

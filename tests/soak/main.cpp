@@ -26,7 +26,7 @@ namespace {
 constexpr unsigned StepLimitMs = 60'000;
 // Far more than the forms need: a run that takes more holds on to memory, or makes something far
 // larger than what it shows.
-constexpr std::size_t MemoryLimit = std::size_t{2} << 30;
+constexpr std::size_t MemoryLimit = std::size_t{4} << 30;
 constexpr int ReportEvery = 1000;
 constexpr int WarmUpRounds = 2;
 

@@ -201,7 +201,7 @@ void TRandomUser::SetRandom(TPersistent& object, const TProperty& property, int 
   TPropertyValue value;
   std::string shown;
   switch (property.Kind) {
-    case TPropertyKind::Ordinal: value = PickOrdinal(property); break;
+    case TPropertyKind::Ordinal: value = PickOrdinal(object, property); break;
     case TPropertyKind::Set: {
       const auto elements = static_cast<unsigned>(property.Ordinal.Idents.size());
       value = static_cast<std::int64_t>(FRandom() & ((std::uint64_t{1} << elements) - 1));
@@ -265,12 +265,18 @@ void TRandomUser::ChangePart(TPersistent& part, int depth) {
     SetRandom(part, properties[Below(static_cast<int>(properties.size()))], depth);
 }
 
-TPropertyValue TRandomUser::PickOrdinal(const TProperty& property) {
+TPropertyValue TRandomUser::PickOrdinal(const TPersistent& object, const TProperty& property) {
   const TOrdinalType& type = property.Ordinal;
   // A transition takes as long as its Time says: the run would only wait.
   if (property.Name == L"Time") {
     constexpr std::int64_t Times[] = {0, 1, -20, 20, 40, 60, 120};
     return Times[Below(std::size(Times))];
+  }
+  // A font as large as a form is extreme enough: the system's glyphs of one 30,000 pixels high
+  // take a gigabyte, which says nothing about the package.
+  if (Is<TFont>(&object) && (property.Name == L"Size" || property.Name == L"Height")) {
+    constexpr std::int64_t Sizes[] = {0, 1, -1, 8, -13, 72, -200, 1000, -1000};
+    return Sizes[Below(std::size(Sizes))];
   }
   std::vector<std::int64_t> candidates;
   for (const TIdent& ident : type.Idents) candidates.push_back(ident.Value);

@@ -78,7 +78,8 @@ class TRandomUser {
   void Dress(host::TComponent& component);
   void SetRandom(host::TPersistent& object, const host::TProperty& property, int depth);
   void ChangePart(host::TPersistent& part, int depth);
-  host::TPropertyValue PickOrdinal(const host::TProperty& property);
+  host::TPropertyValue PickOrdinal(const host::TPersistent& object,
+                                   const host::TProperty& property);
   host::TPropertyValue PickString(const host::TProperty& property);
   host::TPropertyValue PickReference(host::TPersistent& object, const host::TProperty& property);
 
