@@ -12,8 +12,8 @@ struct TAllocations {
 
 /// A block or a bitmap of this size or more is taken for a fault: the images of all that lies on
 /// the desktop are far smaller. (A control made larger than the desktop still has buffers of its
-/// whole size, and the soak's controls stay below this.)
-constexpr std::size_t HugeBlock = std::size_t{256} << 20;
+/// whole size: one of 16,000 x 16,000 pixels takes a gigabyte.)
+constexpr std::size_t HugeBlock = std::size_t{1} << 30;
 
 /// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
 void CountAllocations();

@@ -83,12 +83,12 @@ std::string DescribeMainThread() {
   return text;
 }
 
-/// The memory that the process has committed, in bytes.
-std::size_t CommittedMemory() {
+/// The memory that the process uses, in bytes: what it has touched, not all that it has reserved.
+std::size_t UsedMemory() {
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return counters.PagefileUsage;
+  return counters.WorkingSetSize;
 }
 
 void Watch(unsigned limitMs, std::size_t memoryLimit) {
@@ -97,7 +97,7 @@ void Watch(unsigned limitMs, std::size_t memoryLimit) {
       Fail("hung: the step has not ended in " + std::to_string(limitMs / 1000) +
            " s; the main thread is at" + DescribeMainThread());
     }
-    if (const std::size_t used = CommittedMemory(); used > memoryLimit) {
+    if (const std::size_t used = UsedMemory(); used > memoryLimit) {
       Fail("took " + std::to_string(used >> 20) + " MB of memory; the main thread is at" +
            DescribeMainThread());
     }
@@ -144,8 +144,9 @@ void EndStep() { LastProgress = GetTickCount64(); }
 void Note(int depth, const std::string& action) {
   TJournal& journal = Journal();
   const std::lock_guard lock(journal.Lock);
-  std::snprintf(journal.Actions[journal.Count++ % Remembered].data(), LineLength, "%d: %*s%s",
-                Step.load(), 2 * depth, "", action.c_str());
+  std::snprintf(journal.Actions[journal.Count++ % Remembered].data(), LineLength,
+                "%d (%zu MB): %*s%s", Step.load(), UsedMemory() >> 20, 2 * depth, "",
+                action.c_str());
 }
 
 void Fail(const std::string& reason) {

@@ -16,6 +16,7 @@
 #include "tests/soak/gdi_origins.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
+#include "tests/soak/menus.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
@@ -24,9 +25,9 @@ namespace lumora::soak {
 namespace {
 
 constexpr unsigned StepLimitMs = 60'000;
-// Far more than the forms need: a run that takes more holds on to memory, or makes something far
-// larger than what it shows.
-constexpr std::size_t MemoryLimit = std::size_t{4} << 30;
+// Well above what the heap keeps of the largest buffers that a run has met, and below what would
+// make the system end the process.
+constexpr std::size_t MemoryLimit = std::size_t{6} << 30;
 constexpr int ReportEvery = 1000;
 constexpr int WarmUpRounds = 2;
 
@@ -78,6 +79,7 @@ int Soak(int steps, std::uint64_t seed) {
   WatchRun(StepLimitMs, MemoryLimit);
   CountAllocations();
   TrackGdiOrigins();
+  CloseSystemMenus();
   {
     const TPackageScope package;
     const TSoakClasses classes;

@@ -1,5 +1,9 @@
 #include "tests/soak/random_user.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "controls/lu_controls.h"
 #include "engine/lu_ani.h"
 #include "host/core/class_info.h"
@@ -277,6 +281,14 @@ TPropertyValue TRandomUser::PickOrdinal(const TPersistent& object, const TProper
   if (Is<TFont>(&object) && (property.Name == L"Size" || property.Name == L"Height")) {
     constexpr std::int64_t Sizes[] = {0, 1, -1, 8, -13, 72, -200, 1000, -1000};
     return Sizes[Below(std::size(Sizes))];
+  }
+  // So is a control larger than the desktop: its buffers are as large as it is. A control far out
+  // of its parent makes a parent that sizes itself to its controls as large.
+  constexpr std::wstring_view Extents[] = {L"Left",   L"Top",         L"Width",
+                                           L"Height", L"ClientWidth", L"ClientHeight"};
+  if (Is<TControl>(&object) && std::ranges::find(Extents, property.Name) != std::end(Extents)) {
+    constexpr std::int64_t Sizes[] = {0, 1, -1, 2, 3, 10, 100, 3000, -3000};
+    return Chance(50) ? Sizes[Below(std::size(Sizes))] : std::int64_t{-50} + Below(651);
   }
   std::vector<std::int64_t> candidates;
   for (const TIdent& ident : type.Idents) candidates.push_back(ident.Value);
