@@ -9,6 +9,7 @@
 #include "tests/soak/allocations.h"
 #include "tests/soak/imports.h"
 #include "tests/soak/journal.h"
+#include "tests/support/crash_report.h"
 
 namespace lumora::soak {
 namespace {
@@ -137,7 +138,7 @@ BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
 std::string Describe(const TFrames& frames) {
   std::string text;
   for (void* const frame : frames) {
-    if (frame) text += " " + DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
+    if (frame) text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
   }
   return text;
 }

@@ -58,27 +58,8 @@ std::string DescribeMainThread() {
   if (SuspendThread(MainThread) == static_cast<DWORD>(-1)) return "unknown";
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
-  const bool known = GetThreadContext(MainThread, &context);
-  std::string text;
-#ifdef _WIN64
-  for (int frame = 0; known && frame < 24 && context.Rip; ++frame) {
-    text += "\n    " + DescribeCode(context.Rip);
-    DWORD64 base = 0;
-    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
-    if (!function) {  // A leaf function, whose return address is on top of the stack.
-      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
-      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
-      context.Rsp += sizeof(DWORD64);
-      continue;
-    }
-    void* handlerData = nullptr;
-    DWORD64 establisher = 0;
-    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
-                     &establisher, nullptr);
-  }
-#else
-  if (known) text = "\n    " + DescribeCode(context.Eip);
-#endif
+  const std::string text =
+      GetThreadContext(MainThread, &context) ? test::DescribeStack(context) : "";
   ResumeThread(MainThread);
   return text;
 }
@@ -106,28 +87,12 @@ void Watch(unsigned limitMs, std::size_t memoryLimit) {
 
 }  // namespace
 
-std::string DescribeCode(std::uint64_t address) {
-  MEMORY_BASIC_INFORMATION code{};
-  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
-  char module[MAX_PATH] = "?";
-  if (code.Type == MEM_IMAGE) {
-    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
-  }
-  const char* const slash = std::strrchr(module, '\\');
-  const char* const name = slash ? slash + 1 : module;
-  char text[MAX_PATH + 32];
-  std::snprintf(
-      text, sizeof text, "%s+%llx", name,
-      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
-  return text;
-}
-
 std::string DescribeCallers() {
   void* frames[12] = {};
   const USHORT count = RtlCaptureStackBackTrace(2, 12, frames, nullptr);
   std::string text;
   for (USHORT frame = 0; frame < count; ++frame) {
-    text += " " + DescribeCode(reinterpret_cast<std::uintptr_t>(frames[frame]));
+    text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frames[frame]));
   }
   return text;
 }

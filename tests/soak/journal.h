@@ -27,8 +27,6 @@ void WatchRun(unsigned limitMs, std::size_t memoryLimit);
 /// Ends the watching; the run is over.
 void StopWatching();
 
-/// "module+offset" of a code address, for addr2line.
-std::string DescribeCode(std::uint64_t address);
 /// The code that called the caller, as such addresses, innermost first.
 std::string DescribeCallers();
 

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "host/core/win32.h"
 
@@ -25,11 +27,12 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
   char reason[3 * MAX_PATH];
   std::snprintf(
       reason, sizeof reason,
-      "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d)",
+      "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d); the "
+      "stack:",
       record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase, thread,
       access ? reinterpret_cast<void*>(record.ExceptionInformation[1]) : nullptr,
       access ? static_cast<int>(record.ExceptionInformation[0]) : -1);
-  Fail(reason);
+  Fail((reason + DescribeStack(*crash->ContextRecord)).c_str());
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
@@ -47,6 +50,46 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
 }
 
 }  // namespace
+
+std::string DescribeCode(std::uint64_t address) {
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
+  char module[MAX_PATH] = "?";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  const char* const slash = std::strrchr(module, '\\');
+  const char* const name = slash ? slash + 1 : module;
+  char text[MAX_PATH + 32];
+  std::snprintf(
+      text, sizeof text, "%s+%llx", name,
+      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  return text;
+}
+
+std::string DescribeStack(CONTEXT context) {
+  std::string text;
+#ifdef _WIN64
+  for (int frame = 0; frame < 24 && context.Rip; ++frame) {
+    text += "\n    " + DescribeCode(context.Rip);
+    DWORD64 base = 0;
+    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+    if (!function) {  // A leaf function, whose return address is on top of the stack.
+      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
+      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+      continue;
+    }
+    void* handlerData = nullptr;
+    DWORD64 establisher = 0;
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
+                     &establisher, nullptr);
+  }
+#else
+  text = "\n    " + DescribeCode(context.Eip);
+#endif
+  return text;
+}
 
 void ReportCrashesTo(TFailProcess fail) {
   Fail = fail;

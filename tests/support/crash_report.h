@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "host/core/win32.h"
+
 namespace lumora::test {
 
 /// Ends the process; told why in a sentence.
@@ -11,5 +16,11 @@ using TFailProcess = void (*)(const char* reason);
 /// on to std::terminate, which says what it was; an abort is a crash too. Call it on the main
 /// thread.
 void ReportCrashesTo(TFailProcess fail);
+
+/// "module+offset" of a code address, for addr2line.
+std::string DescribeCode(std::uint64_t address);
+/// The code on a thread's stack from `context`, a line of "module+offset" for each frame,
+/// innermost first.
+std::string DescribeStack(CONTEXT context);
 
 }  // namespace lumora::test
