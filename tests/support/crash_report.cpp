@@ -10,6 +10,52 @@
 namespace lumora::test {
 namespace {
 
+// The report of a crash is written without the heap, which the crash may have left locked.
+constexpr std::size_t StackText = 24 * (MAX_PATH + 40);
+
+/// Appends "module+offset" of a code address to `text`.
+void WriteCode(std::uint64_t address, char* text, std::size_t size) {
+  MEMORY_BASIC_INFORMATION code{};
+  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
+  char module[MAX_PATH] = "?";
+  if (code.Type == MEM_IMAGE) {
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+  }
+  const char* const slash = std::strrchr(module, '\\');
+  const std::size_t used = std::strlen(text);
+  std::snprintf(
+      text + used, size - used, "%s+%llx", slash ? slash + 1 : module,
+      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+}
+
+/// Appends a line for each frame of the stack from `context`, innermost first.
+void WriteStack(CONTEXT context, char* text, std::size_t size) {
+  const auto line = [&](std::uint64_t address) {
+    const std::size_t used = std::strlen(text);
+    std::snprintf(text + used, size - used, "\n    ");
+    WriteCode(address, text, size);
+  };
+#ifdef _WIN64
+  for (int frame = 0; frame < 24 && context.Rip; ++frame) {
+    line(context.Rip);
+    DWORD64 base = 0;
+    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+    if (!function) {  // A leaf function, whose return address is on top of the stack.
+      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
+      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+      continue;
+    }
+    void* handlerData = nullptr;
+    DWORD64 establisher = 0;
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
+                     &establisher, nullptr);
+  }
+#else
+  line(context.Eip);
+#endif
+}
+
 TFailProcess Fail = nullptr;
 DWORD MainThread = 0;
 
@@ -24,7 +70,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
   // An access violation says what it touched: read (0) or written (1), and where.
   const bool access = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION;
   const char* const thread = GetCurrentThreadId() == MainThread ? "main" : "another";
-  char reason[3 * MAX_PATH];
+  static char reason[3 * MAX_PATH + StackText];  // Not on a stack that may have overflowed.
   std::snprintf(
       reason, sizeof reason,
       "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d); the "
@@ -32,7 +78,8 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
       record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase, thread,
       access ? reinterpret_cast<void*>(record.ExceptionInformation[1]) : nullptr,
       access ? static_cast<int>(record.ExceptionInformation[0]) : -1);
-  Fail((reason + DescribeStack(*crash->ContextRecord)).c_str());
+  WriteStack(*crash->ContextRecord, reason, sizeof reason);
+  Fail(reason);
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
@@ -52,42 +99,14 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
 }  // namespace
 
 std::string DescribeCode(std::uint64_t address) {
-  MEMORY_BASIC_INFORMATION code{};
-  VirtualQuery(reinterpret_cast<void*>(address), &code, sizeof code);
-  char module[MAX_PATH] = "?";
-  if (code.Type == MEM_IMAGE) {
-    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
-  }
-  const char* const slash = std::strrchr(module, '\\');
-  const char* const name = slash ? slash + 1 : module;
-  char text[MAX_PATH + 32];
-  std::snprintf(
-      text, sizeof text, "%s+%llx", name,
-      static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
+  char text[MAX_PATH + 32] = "";
+  WriteCode(address, text, sizeof text);
   return text;
 }
 
 std::string DescribeStack(CONTEXT context) {
-  std::string text;
-#ifdef _WIN64
-  for (int frame = 0; frame < 24 && context.Rip; ++frame) {
-    text += "\n    " + DescribeCode(context.Rip);
-    DWORD64 base = 0;
-    RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
-    if (!function) {  // A leaf function, whose return address is on top of the stack.
-      if (IsBadReadPtr(reinterpret_cast<void*>(context.Rsp), sizeof(DWORD64))) break;
-      context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);
-      context.Rsp += sizeof(DWORD64);
-      continue;
-    }
-    void* handlerData = nullptr;
-    DWORD64 establisher = 0;
-    RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData,
-                     &establisher, nullptr);
-  }
-#else
-  text = "\n    " + DescribeCode(context.Eip);
-#endif
+  char text[StackText] = "";
+  WriteStack(context, text, sizeof text);
   return text;
 }
 
