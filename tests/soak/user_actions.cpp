@@ -10,7 +10,6 @@
 #include "host/core/scope_guard.h"
 #include "host/core/text.h"
 #include "host/ui/application.h"
-#include "host/ui/standard/common_controls.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/input.h"
@@ -37,29 +36,15 @@ bool InClientArea(TPoint point) {
   return SendMessageW(window, WM_NCHITTEST, 0, position) == HTCLIENT;
 }
 
-/// Whether a right click there would open the menu of a system edit: the window under the point is
-/// one, or lies inside one, and the menu request goes up from a child to its parents. Memos are
-/// edits too, and so is the box that a combo box types into.
-bool OpensEditMenu(TPoint point) {
-  for (HWND window = WindowFromPoint(ToSystem(point)); window; window = GetParent(window)) {
-    wchar_t name[16] = L"";
-    GetClassNameW(window, name, 16);
-    if (_wcsicmp(name, WC_EDITW) == 0) return true;
-  }
-  return false;
-}
-
 /// Puts the mouse on the point, and says whether a press there now lands where it was meant to.
 /// Moving it runs the handlers of what was queued, and those may move it on, or change the window
 /// under it: a press on a frame or a caption would start the system's loop for moving or sizing,
 /// and the release that ends that loop could then be taken by a pump further in.
-bool PointAt(TPoint point, bool right) {
+bool PointAt(TPoint point) {
   test::MoveMouse(point);
   POINT cursor{};
   GetCursorPos(&cursor);
-  if (cursor.x != point.X || cursor.y != point.Y || !InClientArea(point)) return false;
-  // The system's edit opens its menu on a right click, and waits in it for a user who knows it.
-  return !right || !OpensEditMenu(point);
+  return cursor.x == point.X && cursor.y == point.Y && InClientArea(point);
 }
 
 std::string Describe(TPoint point) {
@@ -87,10 +72,10 @@ void TRandomUser::ClickMouse() {
   const bool right = Chance(20);
   const auto button = right ? test::TInputButton::Right : test::TInputButton::Left;
   const bool twice = Chance(15);
-  if (!InClientArea(point) || (right && OpensEditMenu(point))) return;
+  if (!InClientArea(point)) return;
   Note(FDepth, std::string(twice ? "double-click " : "click ") + (right ? "right on " : "") +
                    Describe(control) + " at " + Describe(point));
-  if (!PointAt(point, right)) return Note(FDepth, "the point has moved away: no press");
+  if (!PointAt(point)) return Note(FDepth, "the point has moved away: no press");
   if (twice) return test::DoubleClick(point, button);
   test::Click(point, button);
 }
@@ -103,7 +88,7 @@ void TRandomUser::DragMouse() {
   const TPoint to = from + TPoint{Below(200) - 100, Below(200) - 100};
   if (!InClientArea(from)) return;
   Note(FDepth, "drag on " + Describe(control) + " from " + Describe(from) + " to " + Describe(to));
-  if (!PointAt(from, false)) return Note(FDepth, "the point has moved away: no press");
+  if (!PointAt(from)) return Note(FDepth, "the point has moved away: no press");
   test::Drag(from, to);
   if (Chance(30)) test::TurnWheel(Below(5) - 2);
 }
