@@ -81,6 +81,13 @@ TEST_F(LiveTransition, OnlyWhatLiesOnTheDesktopIsFrozen) {
   EXPECT_EQ(Animation->GetSourceImage()->GetWidth(), Form->GetBoundsRect().Right - desktop.Left);
   EXPECT_EQ(Animation->GetSourceImage()->GetHeight(), Form->GetHeight());
   Animation->Restore();
+
+  // Wholly off the desktop, nothing shows, and the change is made all the same.
+  Form->SetBounds(desktop.Right + 50, desktop.Top + 20, 400, 300);
+  Pump();
+  EXPECT_TRUE(ChangeTo(clBlue));
+  EXPECT_EQ(Panel->GetColor(), clBlue);
+  ExpectNothingLeft();
 }
 
 TEST_F(LiveTransition, TheCoverOfAFormFollowsItAndLeavesItActive) {
