@@ -1,6 +1,7 @@
 #include "controls/lu_controls/control_support.h"
 
 #include "engine/lu_bitmap/bitmap.h"
+#include "engine/lu_bitmap/device_context.h"
 #include "engine/lu_utils/parent_image.h"
 
 namespace lumora {
@@ -8,12 +9,16 @@ namespace lumora {
 void PaintOverParent(TControl& control, TCanvas& canvas, bool buffered,
                      const std::function<void(TCanvas&)>& paint) {
   if (!buffered) return paint(canvas);
-  if (control.GetClientRect().IsEmpty()) return;
+  // Only the part to be painted is buffered: a large control may lie mostly off the screen.
+  const TRect area = control.GetClientRect().Intersected(VisibleRect(canvas.GetHandle()));
+  if (area.IsEmpty()) return;
   const TPin pin(control);
-  TluBitmap buffer(control.GetWidth(), control.GetHeight());
+  TluBitmap buffer(area.Width(), area.Height());
+  host::MoveWindowOrg(buffer.GetCanvas().GetHandle(), -area.Left, -area.Top);
   GetParentImage(&control, buffer.GetCanvas());
   paint(buffer.GetCanvas());
-  buffer.Draw(canvas, 0, 0);
+  host::MoveWindowOrg(buffer.GetCanvas().GetHandle(), area.Left, area.Top);
+  buffer.Draw(canvas, area.Left, area.Top);
 }
 
 void DrawDesignFrame(const TControl& control, TCanvas& canvas) {

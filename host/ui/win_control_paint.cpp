@@ -17,6 +17,10 @@ namespace {
 /// controls clip wrongly in a context whose origin has been moved.
 template <class Paint>
 void PaintUnshifted(HDC dc, TSize size, const Paint& paint) {
+  // What lies beyond the clip's far corner is never seen, however large the control.
+  RECT clip{};
+  if (GetClipBox(dc, &clip) == NULLREGION) return;
+  size = {std::clamp<int>(clip.right, 0, size.Width), std::clamp<int>(clip.bottom, 0, size.Height)};
   const TBitmapHandle buffer(CreateCompatibleBitmap(dc, size.Width, size.Height));
   const TMemoryDC memory(CreateCompatibleDC(dc));
   if (!buffer || !memory) return paint(dc);
