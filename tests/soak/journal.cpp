@@ -64,6 +64,31 @@ std::string DescribeMainThread() {
   return text;
 }
 
+/// The windows of this process that are larger than the screen, since the system may keep pictures
+/// as large as they are.
+std::string DescribeLargeWindows() {
+  std::string text;
+  const auto describe = [](HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const long long area = 1LL * (rect.right - rect.left) * (rect.bottom - rect.top);
+    if (process != GetCurrentProcessId() ||
+        area <= 1LL * GetSystemMetrics(SM_CXSCREEN) * GetSystemMetrics(SM_CYSCREEN))
+      return TRUE;
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    const bool layered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    *reinterpret_cast<std::string*>(found) +=
+        " " + std::string(name) + " " + std::to_string(rect.right - rect.left) + "x" +
+        std::to_string(rect.bottom - rect.top) + (layered ? " layered;" : ";");
+    return TRUE;
+  };
+  EnumWindows(describe, reinterpret_cast<LPARAM>(&text));
+  return text.empty() ? " none" : text;
+}
+
 /// The memory that the process uses, in bytes: what it has touched, not all that it has reserved.
 std::size_t UsedMemory() {
   PROCESS_MEMORY_COUNTERS counters{};
@@ -79,8 +104,8 @@ void Watch(unsigned limitMs, std::size_t memoryLimit) {
            " s; the main thread is at" + DescribeMainThread());
     }
     if (const std::size_t used = UsedMemory(); used > memoryLimit) {
-      Fail("took " + std::to_string(used >> 20) + " MB of memory; the main thread is at" +
-           DescribeMainThread());
+      Fail("took " + std::to_string(used >> 20) + " MB of memory; windows larger than the screen:" +
+           DescribeLargeWindows() + "; the main thread is at" + DescribeMainThread());
     }
   }
 }
