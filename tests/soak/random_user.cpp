@@ -283,10 +283,11 @@ TPropertyValue TRandomUser::PickOrdinal(const TPersistent& object, const TProper
     return Sizes[Below(std::size(Sizes))];
   }
   // So is a control or a picture larger than the desktop: its buffers are as large as it is, and a
-  // form file holds a picture's every pixel. A control far out of its parent makes a parent that
-  // sizes itself to its controls as large.
-  constexpr std::wstring_view Extents[] = {L"Left",   L"Top",         L"Width",
-                                           L"Height", L"ClientWidth", L"ClientHeight"};
+  // form file holds a picture's every pixel. A control far out of its parent, or with margins as
+  // wide, makes a parent that sizes itself to its controls as large; constraints make it so too.
+  constexpr std::wstring_view Extents[] = {
+      L"Left",        L"Top",          L"Right",    L"Bottom",    L"Width",    L"Height",
+      L"ClientWidth", L"ClientHeight", L"MinWidth", L"MinHeight", L"MaxWidth", L"MaxHeight"};
   if (std::ranges::find(Extents, property.Name) != std::end(Extents)) {
     constexpr std::int64_t Sizes[] = {0, 1, -1, 2, 3, 10, 100, 3000, -3000};
     return Chance(50) ? Sizes[Below(std::size(Sizes))] : std::int64_t{-50} + Below(651);
