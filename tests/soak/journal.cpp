@@ -13,6 +13,7 @@
 // After it.
 #include <psapi.h>
 
+#include "tests/soak/allocations.h"
 #include "tests/support/crash_report.h"
 
 namespace lumora::soak {
@@ -64,29 +65,42 @@ std::string DescribeMainThread() {
   return text;
 }
 
-/// The windows of this process that are larger than the screen, since the system may keep pictures
-/// as large as they are.
-std::string DescribeLargeWindows() {
-  std::string text;
-  const auto describe = [](HWND window, LPARAM found) {
+/// What holds memory: the C runtime's blocks, the GDI objects, and the windows of this process, of
+/// which the system keeps a picture as large as each layered one.
+std::string DescribeHolders() {
+  struct TWindows {
+    int Count = 0;
+    int Layered = 0;
+    long long LayeredPixels = 0;
+    std::string Large;
+  } windows;
+  const auto count = [](HWND window, LPARAM found) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId()) return TRUE;
+    auto& [count, layered, layeredPixels, large] = *reinterpret_cast<TWindows*>(found);
     RECT rect{};
     GetWindowRect(window, &rect);
-    const long long area = 1LL * (rect.right - rect.left) * (rect.bottom - rect.top);
-    if (process != GetCurrentProcessId() ||
-        area <= 1LL * GetSystemMetrics(SM_CXSCREEN) * GetSystemMetrics(SM_CYSCREEN))
-      return TRUE;
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    const bool layered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-    *reinterpret_cast<std::string*>(found) +=
-        " " + std::string(name) + " " + std::to_string(rect.right - rect.left) + "x" +
-        std::to_string(rect.bottom - rect.top) + (layered ? " layered;" : ";");
+    const long long pixels = 1LL * (rect.right - rect.left) * (rect.bottom - rect.top);
+    const bool isLayered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    ++count;
+    layered += isLayered;
+    layeredPixels += isLayered ? pixels : 0;
+    if (pixels > 1LL * GetSystemMetrics(SM_CXSCREEN) * GetSystemMetrics(SM_CYSCREEN)) {
+      char name[64] = {};
+      GetClassNameA(window, name, sizeof name);
+      large += " " + std::string(name) + " " + std::to_string(rect.right - rect.left) + "x" +
+               std::to_string(rect.bottom - rect.top) + (isLayered ? " layered," : ",");
+    }
     return TRUE;
   };
-  EnumWindows(describe, reinterpret_cast<LPARAM>(&text));
-  return text.empty() ? " none" : text;
+  EnumWindows(count, reinterpret_cast<LPARAM>(&windows));
+  const TAllocations heap = LiveAllocations();
+  return std::to_string(heap.Bytes >> 20) + " MB in " + std::to_string(heap.Blocks) + " blocks, " +
+         std::to_string(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) + " GDI objects, " +
+         std::to_string(windows.Count) + " top-level windows (" + std::to_string(windows.Layered) +
+         " layered, of " + std::to_string(windows.LayeredPixels * 4 >> 20) +
+         " MB); larger than the screen:" + (windows.Large.empty() ? " none" : windows.Large);
 }
 
 /// The memory that the process uses, in bytes: what it has touched, not all that it has reserved.
@@ -104,8 +118,8 @@ void Watch(unsigned limitMs, std::size_t memoryLimit) {
            " s; the main thread is at" + DescribeMainThread());
     }
     if (const std::size_t used = UsedMemory(); used > memoryLimit) {
-      Fail("took " + std::to_string(used >> 20) + " MB of memory; windows larger than the screen:" +
-           DescribeLargeWindows() + "; the main thread is at" + DescribeMainThread());
+      Fail("took " + std::to_string(used >> 20) + " MB of memory: " + DescribeHolders() +
+           "; the main thread is at" + DescribeMainThread());
     }
   }
 }

@@ -100,11 +100,19 @@ void FillWindowFrames(HDC dc) {
   }
 }
 
+/// The system makes the parent of all message-only windows when the first of them is made, and
+/// keeps it: the clipboard and the controls set aside in mid-call make such windows.
+void FillMessageParent() {
+  DestroyWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr));
+}
+
 }  // namespace
 
 void FillSystemCaches() {
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
   FillCursors();
+  FillMessageParent();
   {
     const TScratch scratch;
     FillTheme(scratch.Get());
