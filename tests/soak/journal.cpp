@@ -65,6 +65,27 @@ std::string DescribeMainThread() {
   return text;
 }
 
+/// The GDI objects, and the memory and the largest of their bitmaps. Wine's handles are indices
+/// into one table.
+std::string DescribeBitmaps() {
+  int objects = 0;
+  long long bytes = 0;
+  BITMAP largest{};
+  for (ULONG index = 32; index <= 0xFFFF; ++index) {
+    const HGDIOBJ object = ULongToHandle(index);
+    const DWORD type = GetObjectType(object);
+    objects += type != 0;
+    BITMAP bitmap{};
+    if (type != OBJ_BITMAP || !GetObjectW(object, sizeof bitmap, &bitmap)) continue;
+    const long long size = 1LL * bitmap.bmWidthBytes * bitmap.bmHeight;
+    bytes += size;
+    if (size > 1LL * largest.bmWidthBytes * largest.bmHeight) largest = bitmap;
+  }
+  return std::to_string(objects) + " GDI objects, their bitmaps " + std::to_string(bytes >> 20) +
+         " MB, the largest " + std::to_string(largest.bmWidth) + "x" +
+         std::to_string(largest.bmHeight);
+}
+
 /// What holds memory: the C runtime's blocks, the GDI objects, and the windows of this process, of
 /// which the system keeps a picture as large as each layered one.
 std::string DescribeHolders() {
@@ -96,8 +117,8 @@ std::string DescribeHolders() {
   };
   EnumWindows(count, reinterpret_cast<LPARAM>(&windows));
   const TAllocations heap = LiveAllocations();
-  return std::to_string(heap.Bytes >> 20) + " MB in " + std::to_string(heap.Blocks) + " blocks, " +
-         std::to_string(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) + " GDI objects, " +
+  return std::to_string(heap.Bytes >> 20) + " MB more in " + std::to_string(heap.Blocks) +
+         " more blocks than at the start, " + DescribeBitmaps() + ", " +
          std::to_string(windows.Count) + " top-level windows (" + std::to_string(windows.Layered) +
          " layered, of " + std::to_string(windows.LayeredPixels * 4 >> 20) +
          " MB); larger than the screen:" + (windows.Large.empty() ? " none" : windows.Large);
