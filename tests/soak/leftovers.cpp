@@ -76,6 +76,13 @@ std::string DescribeBitmap(HGDIOBJ bitmap) {
   return text;
 }
 
+std::string DescribeFont(HGDIOBJ font) {
+  LOGFONTW info{};
+  GetObjectW(font, sizeof info, &info);
+  return " " + host::ToUtf8(info.lfFaceName) + " " + std::to_string(info.lfHeight) + " weighing " +
+         std::to_string(info.lfWeight);
+}
+
 /// Counts without allocating once the first bitmaps are known, so that the last count of the heap
 /// sees only what the run left.
 void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
@@ -98,7 +105,8 @@ std::string DescribeNewObjects() {
     if (kind == 0 || kind >= GdiKinds || FirstObjects.contains(index)) continue;
     if (LastGdiObjects[kind] <= FirstGdiObjects[kind]) continue;
     text += "\n    " + std::string(KindNames[kind]) +
-            (kind == OBJ_BITMAP ? " " + DescribeBitmap(object) : "") + DescribeOrigin(object);
+            (kind == OBJ_BITMAP ? " " + DescribeBitmap(object) : "") +
+            (kind == OBJ_FONT ? DescribeFont(object) : "") + DescribeOrigin(object);
     ++count;
   }
   if (const std::string icons = DescribeLiveIcons(FirstIcons); !icons.empty()) {

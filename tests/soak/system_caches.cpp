@@ -100,6 +100,22 @@ void FillWindowFrames(HDC dc) {
   }
 }
 
+/// The fonts of menus, plain and bold, which the system makes when it first measures a menu.
+void FillMenuFonts() {
+  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
+                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_STRING, 1, L"Plain");
+  AppendMenuW(bar, MF_STRING, 2, L"Bold");
+  SetMenuDefaultItem(bar, 2, FALSE);
+  SetMenu(frame, bar);
+  for (int item = 0; item < 2; ++item) {
+    RECT rect{};
+    GetMenuItemRect(frame, bar, item, &rect);
+  }
+  DestroyWindow(frame);  // and its menu
+}
+
 /// The system makes the parent of all message-only windows when the first of them is made, and
 /// keeps it: the clipboard and the controls set aside in mid-call make such windows.
 void FillMessageParent() {
@@ -113,6 +129,7 @@ void FillSystemCaches() {
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
   FillCursors();
   FillMessageParent();
+  FillMenuFonts();
   {
     const TScratch scratch;
     FillTheme(scratch.Get());
