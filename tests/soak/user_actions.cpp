@@ -156,7 +156,13 @@ void TRandomUser::Reparent() {
   if (!form) return;
   TWinControl* const parent = Chance(5) ? nullptr : AnyContainerOf(*form);
   Note(FDepth, "move " + Describe(control) + " into " + Describe(parent));
-  control->SetParent(parent);
+  // As an application would, this scales what it moves to a form of another resolution. A control
+  // that kept its size, and so its font, would grow each time it came back and its form was scaled
+  // up, until one glyph took gigabytes.
+  const TWeak<TControl> moved(control);
+  const TWeak<TWinControl> target(parent);
+  if (parent) control->ScaleForPPI(parent->GetCurrentPPI());
+  if (moved && target.Get() == parent) moved->SetParent(parent);
 }
 
 void TRandomUser::FreeAndRecreate() {
