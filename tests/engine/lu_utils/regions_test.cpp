@@ -61,5 +61,58 @@ TEST(Regions, APictureIsMaskedInAWhiteFrame) {
   EXPECT_FALSE(region(4, clBlue, mmInclude));
 }
 
+// The region as the picture drawn at its own size in the corner of a white frame makes it.
+TRegionHandle Expected(const TPicture& picture, TSize frame, TColor mask, TluMaskMode mode) {
+  TluBitmap drawn(frame.Width, frame.Height);
+  drawn.Clear(luWhite);
+  drawn.GetCanvas().Draw(0, 0, *picture.GetGraphic());
+  TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
+  for (int y = 0; y < frame.Height; ++y) {
+    for (int x = 0; x < frame.Width; ++x) {
+      const bool masked = ToRGB(drawn.GetPixel(x, y)) == ToRGB(luColor(mask, 255));
+      if (masked != (mode == mmInclude)) continue;
+      const TRegionHandle pixel(CreateRectRgn(x, y, x + 1, y + 1));
+      CombineRgn(region.Get(), region.Get(), pixel.Get(), RGN_OR);
+    }
+  }
+  return region;
+}
+
+TEST(Regions, APictureInALargerOrSmallerFrameGivesTheSameShape) {
+  TPicture picture;
+  picture.GetBitmap().SetSize(7, 5);
+  TCanvas& canvas = picture.GetBitmap().GetCanvas();
+  FillRect(canvas, {0, 0, 7, 5}, clWhite);
+  FillRect(canvas, {1, 1, 7, 3}, clRed);  // touches the right edge
+  FillRect(canvas, {2, 3, 4, 5}, clBlue);
+  for (const TSize frame : {TSize{7, 5}, TSize{12, 9}, TSize{4, 3}, TSize{7, 8}, TSize{10, 5}}) {
+    for (const TColor mask : {clWhite, clRed, clBlue, clLime}) {
+      for (const TluMaskMode mode : {mmInclude, mmExclude}) {
+        const TRegionHandle actual =
+            CreateRegionFromPicture(picture, frame.Width, frame.Height, mask, mode);
+        const TRegionHandle expected = Expected(picture, frame, mask, mode);
+        TRect box{};
+        const bool none = GetRgnBox(expected.Get(), reinterpret_cast<RECT*>(&box)) == NULLREGION;
+        ASSERT_EQ(!actual, none) << frame.Width << "x" << frame.Height << " " << mask;
+        if (actual) {
+          EXPECT_TRUE(EqualRgn(actual.Get(), expected.Get())) << frame.Width << " " << mask;
+        }
+      }
+    }
+  }
+}
+
+TEST(Regions, AFrameFarLargerThanThePictureTakesOnlyThePicturesPixels) {
+  TPicture picture;
+  picture.GetBitmap().SetSize(4, 4);
+  FillRect(picture.GetBitmap().GetCanvas(), {0, 0, 4, 4}, clRed);
+  // As a whole image, the frame would take 3.6 GB.
+  const TRegionHandle region = CreateRegionFromPicture(picture, 30000, 30000, clRed, mmExclude);
+  EXPECT_EQ(BoxOf(region), (TRect{0, 0, 30000, 30000}));
+  EXPECT_FALSE(PtInRegion(region.Get(), 3, 3));
+  EXPECT_TRUE(PtInRegion(region.Get(), 4, 3));
+  EXPECT_TRUE(PtInRegion(region.Get(), 29999, 29999));
+}
+
 }  // namespace
 }  // namespace lumora::test
