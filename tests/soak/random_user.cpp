@@ -276,6 +276,7 @@ TPropertyValue TRandomUser::PickOrdinal(const TPersistent& object, const TProper
     constexpr std::int64_t Times[] = {0, 1, -20, 20, 40, 60, 120};
     return Times[Below(std::size(Times))];
   }
+  if (property.Name == L"PixelsPerInch") return Resolutions[Below(std::size(Resolutions))];
   // A font as large as a form is extreme enough: the system's glyphs of one 30,000 pixels high
   // take a gigabyte, which says nothing about the package.
   if (Is<TFont>(&object) && (property.Name == L"Size" || property.Name == L"Height")) {
