@@ -276,7 +276,13 @@ TPropertyValue TRandomUser::PickOrdinal(const TPersistent& object, const TProper
     constexpr std::int64_t Times[] = {0, 1, -20, 20, 40, 60, 120};
     return Times[Below(std::size(Times))];
   }
-  if (property.Name == L"PixelsPerInch") return Resolutions[Below(std::size(Resolutions))];
+  // The resolution that a form was made at is the one a form file gives it as it is read. Another,
+  // said at run time, would have each rescale grow its controls by that much again: glyphs that
+  // take gigabytes, soon.
+  if (property.Name == L"PixelsPerInch") {
+    if (const auto* const form = dynamic_cast<const TControl*>(&object))
+      return std::int64_t{form->GetCurrentPPI()};
+  }
   // A font as large as a form is extreme enough: the system's glyphs of one 30,000 pixels high
   // take a gigabyte, which says nothing about the package.
   if (Is<TFont>(&object) && (property.Name == L"Size" || property.Name == L"Height")) {

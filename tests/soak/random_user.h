@@ -13,10 +13,6 @@
 
 namespace lumora::soak {
 
-/// The resolutions that forms are scaled to, or said to have been made at. Others may take a form
-/// from 1 pixel per inch to 192, and its font with it to a size whose glyphs take gigabytes.
-inline constexpr int Resolutions[] = {72, 96, 120, 144, 192};
-
 /// A user who does random things to two forms that hold every component, with real input. The
 /// same seed does the same things, as far as the timing of the system lets it.
 class TRandomUser {

@@ -131,6 +131,7 @@ void TRandomUser::Resize() {
 }
 
 void TRandomUser::Rescale() {
+  constexpr int Resolutions[] = {72, 96, 120, 144, 192};
   TSoakForm* const form = AnyForm();
   if (!form) return;
   const int ppi = Resolutions[Below(std::size(Resolutions))];
