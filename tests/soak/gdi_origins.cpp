@@ -93,6 +93,19 @@ struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
   }
 };
 
+// The same for windows, whose handles are indices into a table of their own.
+std::array<TFrames, 0x10000> WindowOrigins{};
+decltype(&::CreateWindowExW) RealCreateWindowExW = nullptr;
+
+HWND WINAPI TrackedCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style,
+                                   int x, int y, int width, int height, HWND parent, HMENU menu,
+                                   HINSTANCE instance, LPVOID parameter) {
+  const HWND window = RealCreateWindowExW(exStyle, className, text, style, x, y, width, height,
+                                          parent, menu, instance, parameter);
+  if (window) WindowOrigins[LOWORD(HandleToULong(window))] = Caller();
+  return window;
+}
+
 decltype(&::DeleteObject) RealDeleteObject = nullptr;
 decltype(&::DeleteDC) RealDeleteDC = nullptr;
 decltype(&::GetIconInfo) RealGetIconInfo = nullptr;
@@ -164,6 +177,7 @@ void TrackGdiOrigins() {
   RealGetIconInfo = Procedure<decltype(RealGetIconInfo)>("user32.dll", "GetIconInfo");
   RealDestroyIcon = Procedure<decltype(RealDestroyIcon)>("user32.dll", "DestroyIcon");
   RealDestroyCursor = Procedure<decltype(RealDestroyCursor)>("user32.dll", "DestroyCursor");
+  RealCreateWindowExW = Procedure<decltype(RealCreateWindowExW)>("user32.dll", "CreateWindowExW");
   const char* const gdi = "gdi32.dll";
   RedirectImportsEverywhere(
       gdi, {
@@ -195,6 +209,7 @@ void TrackGdiOrigins() {
                 {"GetIconInfo", reinterpret_cast<void*>(&TrackedGetIconInfo)},
                 {"DestroyIcon", reinterpret_cast<void*>(&TrackedDestroyIcon)},
                 {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
+                {"CreateWindowExW", reinterpret_cast<void*>(&TrackedCreateWindowExW)},
             });
   const char* const controls = "comctl32.dll";
   RedirectImports(controls, {THook<decltype(&::ImageList_GetIcon), 30, true>::In(
@@ -204,6 +219,11 @@ void TrackGdiOrigins() {
 std::string DescribeOrigin(HGDIOBJ object) {
   const TFrames& frames = Origins[LOWORD(HandleToULong(object))];
   return frames[0] ? " made at" + Describe(frames) : "";
+}
+
+std::string DescribeWindowOrigin(HWND window) {
+  const TFrames& frames = WindowOrigins[LOWORD(HandleToULong(window))];
+  return frames[0] ? " made at" + Describe(frames) : " made by the system";
 }
 
 std::string DescribeLiveIcons(unsigned since) {

@@ -6,13 +6,16 @@
 
 namespace lumora::soak {
 
-/// From now on, notes where the package or the system makes each GDI object, icon and cursor, so
-/// that one left over can be traced to the code that made it.
+/// From now on, notes where the package or the system makes each GDI object, icon, cursor and
+/// window, so that one left over can be traced to the code that made it.
 void TrackGdiOrigins();
 
 /// Where `object` was made, as "module+offset" frames for addr2line, innermost first; empty if it
 /// was not made by the package.
 std::string DescribeOrigin(HGDIOBJ object);
+
+/// Where `window` was made through CreateWindowExW, as DescribeOrigin says it.
+std::string DescribeWindowOrigin(HWND window);
 
 /// The icons and cursors that the package made and has not destroyed, with their sizes and where
 /// each was made, if any were made after `since`.

@@ -136,7 +136,8 @@ void DescribeWindowsUnder(HWND parent, std::string& text) {
       text += " for " + host::ToUtf8(control->ClassType().GetName()) + " '" +
               host::ToUtf8(control->GetName()) + "'";
     }
-    text += IsWindowVisible(window) ? ", shown" : ", hidden";
+    text += IsWindowVisible(window) ? ", shown," : ", hidden,";
+    text += DescribeWindowOrigin(window);
     DescribeWindowsUnder(window, text);
   }
 }
