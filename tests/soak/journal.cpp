@@ -86,36 +86,40 @@ std::string DescribeBitmaps() {
          std::to_string(largest.bmHeight);
 }
 
+/// The top-level windows of this process, and those larger than the screen.
+struct TWindows {
+  int Count = 0;
+  int Layered = 0;
+  long long LayeredPixels = 0;
+  std::string Large;
+};
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != GetCurrentProcessId()) return TRUE;
+  auto& [count, layered, layeredPixels, large] = *reinterpret_cast<TWindows*>(found);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const long long pixels = 1LL * (rect.right - rect.left) * (rect.bottom - rect.top);
+  const bool isLayered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  ++count;
+  layered += isLayered;
+  layeredPixels += isLayered ? pixels : 0;
+  if (pixels > 1LL * GetSystemMetrics(SM_CXSCREEN) * GetSystemMetrics(SM_CYSCREEN)) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    large += " " + std::string(name) + " " + std::to_string(rect.right - rect.left) + "x" +
+             std::to_string(rect.bottom - rect.top) + (isLayered ? " layered," : ",");
+  }
+  return TRUE;
+}
+
 /// What holds memory: the C runtime's blocks, the GDI objects, and the windows of this process, of
 /// which the system keeps a picture as large as each layered one.
 std::string DescribeHolders() {
-  struct TWindows {
-    int Count = 0;
-    int Layered = 0;
-    long long LayeredPixels = 0;
-    std::string Large;
-  } windows;
-  const auto count = [](HWND window, LPARAM found) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return TRUE;
-    auto& [count, layered, layeredPixels, large] = *reinterpret_cast<TWindows*>(found);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    const long long pixels = 1LL * (rect.right - rect.left) * (rect.bottom - rect.top);
-    const bool isLayered = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-    ++count;
-    layered += isLayered;
-    layeredPixels += isLayered ? pixels : 0;
-    if (pixels > 1LL * GetSystemMetrics(SM_CXSCREEN) * GetSystemMetrics(SM_CYSCREEN)) {
-      char name[64] = {};
-      GetClassNameA(window, name, sizeof name);
-      large += " " + std::string(name) + " " + std::to_string(rect.right - rect.left) + "x" +
-               std::to_string(rect.bottom - rect.top) + (isLayered ? " layered," : ",");
-    }
-    return TRUE;
-  };
-  EnumWindows(count, reinterpret_cast<LPARAM>(&windows));
+  TWindows windows;
+  EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&windows));
   const TAllocations heap = LiveAllocations();
   return std::to_string(heap.Bytes >> 20) + " MB more in " + std::to_string(heap.Blocks) +
          " more blocks than at the start, " + DescribeBitmaps() + ", " +
