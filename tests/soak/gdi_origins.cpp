@@ -93,17 +93,16 @@ struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
   }
 };
 
-// The same for windows, whose handles are indices into a table of their own.
-std::array<TFrames, 0x10000> WindowOrigins{};
-decltype(&::CreateWindowExW) RealCreateWindowExW = nullptr;
+// Where each window of this thread was made, deeper, since the system's hook lies between. Window
+// handles are indices into a table of their own.
+constexpr int WindowDepth = 24;
+std::array<std::array<void*, WindowDepth>, 0x10000> WindowOrigins{};
 
-HWND WINAPI TrackedCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style,
-                                   int x, int y, int width, int height, HWND parent, HMENU menu,
-                                   HINSTANCE instance, LPVOID parameter) {
-  const HWND window = RealCreateWindowExW(exStyle, className, text, style, x, y, width, height,
-                                          parent, menu, instance, parameter);
-  if (window) WindowOrigins[LOWORD(HandleToULong(window))] = Caller();
-  return window;
+LRESULT CALLBACK TraceWindows(int code, WPARAM wParam, LPARAM lParam) {
+  auto& origin = WindowOrigins[LOWORD(wParam)];
+  if (code == HCBT_CREATEWND) RtlCaptureStackBackTrace(1, WindowDepth, origin.data(), nullptr);
+  if (code == HCBT_DESTROYWND) origin = {};
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 decltype(&::DeleteObject) RealDeleteObject = nullptr;
@@ -148,7 +147,8 @@ BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
   return RealDestroyCursor(cursor);
 }
 
-std::string Describe(const TFrames& frames) {
+template <std::size_t Count>
+std::string Describe(const std::array<void*, Count>& frames) {
   std::string text;
   for (void* const frame : frames) {
     if (frame) text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
@@ -177,7 +177,7 @@ void TrackGdiOrigins() {
   RealGetIconInfo = Procedure<decltype(RealGetIconInfo)>("user32.dll", "GetIconInfo");
   RealDestroyIcon = Procedure<decltype(RealDestroyIcon)>("user32.dll", "DestroyIcon");
   RealDestroyCursor = Procedure<decltype(RealDestroyCursor)>("user32.dll", "DestroyCursor");
-  RealCreateWindowExW = Procedure<decltype(RealCreateWindowExW)>("user32.dll", "CreateWindowExW");
+  SetWindowsHookExW(WH_CBT, TraceWindows, nullptr, GetCurrentThreadId());
   const char* const gdi = "gdi32.dll";
   RedirectImportsEverywhere(
       gdi, {
@@ -209,7 +209,6 @@ void TrackGdiOrigins() {
                 {"GetIconInfo", reinterpret_cast<void*>(&TrackedGetIconInfo)},
                 {"DestroyIcon", reinterpret_cast<void*>(&TrackedDestroyIcon)},
                 {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
-                {"CreateWindowExW", reinterpret_cast<void*>(&TrackedCreateWindowExW)},
             });
   const char* const controls = "comctl32.dll";
   RedirectImports(controls, {THook<decltype(&::ImageList_GetIcon), 30, true>::In(
@@ -222,8 +221,8 @@ std::string DescribeOrigin(HGDIOBJ object) {
 }
 
 std::string DescribeWindowOrigin(HWND window) {
-  const TFrames& frames = WindowOrigins[LOWORD(HandleToULong(window))];
-  return frames[0] ? " made at" + Describe(frames) : " made by the system";
+  const std::string text = Describe(WindowOrigins[LOWORD(HandleToULong(window))]);
+  return text.empty() ? " made by the system, not through CreateWindowEx" : " made at" + text;
 }
 
 std::string DescribeLiveIcons(unsigned since) {
