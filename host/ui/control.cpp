@@ -20,17 +20,28 @@ LRESULT TControl::Perform(UINT message, WPARAM wParam, LPARAM lParam) {
   return record.Result;
 }
 
+namespace {
+
+bool LiesInside(const TControl* control, const TControl& container) {
+  for (const TControl* ancestor = control; ancestor; ancestor = ancestor->GetParent()) {
+    if (ancestor == &container) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent || (parent && FDetached)) return;
   if (parent && parent->FDetached) throw EInvalidOperation(L"The parent has been freed");
-  for (const TControl* ancestor = parent; ancestor; ancestor = ancestor->FParent) {
-    if (ancestor == this) throw EInvalidOperation(L"A control cannot lie inside itself");
-  }
+  if (LiesInside(parent, *this)) throw EInvalidOperation(L"A control cannot lie inside itself");
   const TPin pin(*this);
   const TWeak newParent(parent);
   if (FParent) FParent->RemoveControl(*this);
-  // The old parent's layout runs handlers, which may have had plans of their own.
-  if (newParent && !FParent && !FDetached) newParent->InsertControl(*this);
+  // The old parent's layout runs handlers, which may have had plans of their own: they may even
+  // have put the new parent inside this control.
+  if (newParent && !FParent && !FDetached && !LiesInside(newParent.Get(), *this))
+    newParent->InsertControl(*this);
 }
 
 void TControl::BringToFront() {

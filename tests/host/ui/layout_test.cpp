@@ -93,5 +93,21 @@ TEST_F(Layout, AControlCannotLieInsideItself) {
   EXPECT_EQ(outer->GetParent(), Form.Get());
 }
 
+TEST_F(Layout, AHandlerThatPutsTheNewParentInsideTheControlWins) {
+  TWinControl* const old = Add<TWindowProbe>({0, 0, 200, 200});
+  TControl* const moved = Add<TWindowProbe>({0, 0, 200, 20}, old);
+  moved->SetAlign(alTop);
+  TControl* const rest = Add<TWindowProbe>({}, old);
+  rest->SetAlign(alClient);
+  auto* const target = Add<TWindowProbe>({200, 0, 300, 100});
+  // Leaving its old parent, the control lets the rest grow, whose handler moves the target into it.
+  rest->OnResize = [&](TObject*) { target->SetParent(static_cast<TWinControl*>(moved)); };
+  moved->SetParent(target);
+  EXPECT_EQ(target->GetParent(), moved);
+  ASSERT_EQ(moved->GetParent(), nullptr) << "The two lie inside each other";
+  EXPECT_EQ(GetParentForm(*target), nullptr);
+  rest->OnResize = nullptr;
+}
+
 }  // namespace
 }  // namespace lumora::test
