@@ -93,15 +93,23 @@ struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
   }
 };
 
-// Where each window of this thread was made, deeper, since the system's hook lies between. Window
-// handles are indices into a table of their own.
-constexpr int WindowDepth = 24;
-std::array<std::array<void*, WindowDepth>, 0x10000> WindowOrigins{};
+// The same for windows, whose handles are indices into a table of their own. They are traced where
+// they are asked for: the thread's hook runs behind a call from the system, whose stack ends there.
+std::array<TFrames, 0x10000> WindowOrigins{};
+decltype(&::CreateWindowExW) RealCreateWindowExW = nullptr;
 
-LRESULT CALLBACK TraceWindows(int code, WPARAM wParam, LPARAM lParam) {
-  auto& origin = WindowOrigins[LOWORD(wParam)];
-  if (code == HCBT_CREATEWND) RtlCaptureStackBackTrace(1, WindowDepth, origin.data(), nullptr);
-  if (code == HCBT_DESTROYWND) origin = {};
+HWND WINAPI TrackedCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style,
+                                   int x, int y, int width, int height, HWND parent, HMENU menu,
+                                   HINSTANCE instance, LPVOID parameter) {
+  const HWND window = RealCreateWindowExW(exStyle, className, text, style, x, y, width, height,
+                                          parent, menu, instance, parameter);
+  if (window) WindowOrigins[LOWORD(HandleToULong(window))] = Caller();
+  return window;
+}
+
+/// The system gives a destroyed window's handle to the next.
+LRESULT CALLBACK ForgetDestroyedWindows(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_DESTROYWND) WindowOrigins[LOWORD(wParam)] = {};
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -147,8 +155,7 @@ BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
   return RealDestroyCursor(cursor);
 }
 
-template <std::size_t Count>
-std::string Describe(const std::array<void*, Count>& frames) {
+std::string Describe(const TFrames& frames) {
   std::string text;
   for (void* const frame : frames) {
     if (frame) text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
@@ -177,7 +184,8 @@ void TrackGdiOrigins() {
   RealGetIconInfo = Procedure<decltype(RealGetIconInfo)>("user32.dll", "GetIconInfo");
   RealDestroyIcon = Procedure<decltype(RealDestroyIcon)>("user32.dll", "DestroyIcon");
   RealDestroyCursor = Procedure<decltype(RealDestroyCursor)>("user32.dll", "DestroyCursor");
-  SetWindowsHookExW(WH_CBT, TraceWindows, nullptr, GetCurrentThreadId());
+  RealCreateWindowExW = Procedure<decltype(RealCreateWindowExW)>("user32.dll", "CreateWindowExW");
+  SetWindowsHookExW(WH_CBT, ForgetDestroyedWindows, nullptr, GetCurrentThreadId());
   const char* const gdi = "gdi32.dll";
   RedirectImportsEverywhere(
       gdi, {
@@ -209,6 +217,7 @@ void TrackGdiOrigins() {
                 {"GetIconInfo", reinterpret_cast<void*>(&TrackedGetIconInfo)},
                 {"DestroyIcon", reinterpret_cast<void*>(&TrackedDestroyIcon)},
                 {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
+                {"CreateWindowExW", reinterpret_cast<void*>(&TrackedCreateWindowExW)},
             });
   const char* const controls = "comctl32.dll";
   RedirectImports(controls, {THook<decltype(&::ImageList_GetIcon), 30, true>::In(
@@ -222,7 +231,8 @@ std::string DescribeOrigin(HGDIOBJ object) {
 
 std::string DescribeWindowOrigin(HWND window) {
   const std::string text = Describe(WindowOrigins[LOWORD(HandleToULong(window))]);
-  return text.empty() ? " made by the system, not through CreateWindowEx" : " made at" + text;
+  return text.empty() ? " made by the system itself, not through CreateWindowExW"
+                      : " made at" + text;
 }
 
 std::string DescribeLiveIcons(unsigned since) {

@@ -14,7 +14,7 @@ void TrackGdiOrigins();
 /// was not made by the package.
 std::string DescribeOrigin(HGDIOBJ object);
 
-/// Where `window` was made, as DescribeOrigin says it, if it was made on this thread.
+/// Where `window` was made through CreateWindowExW, as DescribeOrigin says it.
 std::string DescribeWindowOrigin(HWND window);
 
 /// The icons and cursors that the package made and has not destroyed, with their sizes and where
