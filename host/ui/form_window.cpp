@@ -153,6 +153,7 @@ void TCustomForm::AlignControls() {
 
 void TCustomForm::AdjustSize() {
   if (!FAutoSize || IsLoading() || GetControls().empty()) return;
+  const TPin pin(*this);  // A handler of the new width may free the form.
   TSize extent;
   for (const TControl* const child : GetControls()) {
     if (!child->IsDisplayed()) continue;

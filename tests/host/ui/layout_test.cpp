@@ -93,6 +93,13 @@ TEST_F(Layout, AControlCannotLieInsideItself) {
   EXPECT_EQ(outer->GetParent(), Form.Get());
 }
 
+TEST_F(Layout, AFormThatSizesItselfMayBeFreedByAHandlerOfItsNewWidth) {
+  Add<TWindowProbe>({0, 0, 150, 120});
+  Form->OnResize = [this](TObject*) { Form.Reset(); };
+  Form->SetAutoSize(true);
+  EXPECT_FALSE(Form.Get());
+}
+
 TEST_F(Layout, AHandlerThatPutsTheNewParentInsideTheControlWins) {
   TWinControl* const old = Add<TWindowProbe>({0, 0, 200, 200});
   TControl* const moved = Add<TWindowProbe>({0, 0, 200, 20}, old);
