@@ -22,7 +22,7 @@ void FillCursors() {
   }
 }
 
-/// A memory context with a bitmap to draw on, and a window that draws its frame and caption.
+/// A memory context with a bitmap to draw on.
 class TScratch {
  public:
   TScratch()
@@ -37,6 +37,12 @@ class TScratch {
   host::TMemoryDC FDC;
   host::TSelectedObject FSelected;
 };
+
+/// A hidden top-level window with a frame and a caption; the caller destroys it.
+HWND MakeFrame() {
+  return CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
 
 /// Each part of the theme, in each state, as the system's controls and the host draw them.
 void FillTheme(HDC dc) {
@@ -78,8 +84,7 @@ void FillClassicShapes(HDC dc) {
 
 /// The icons of captions, and what the system keeps for the frames of forms and their children.
 void FillWindowFrames(HDC dc) {
-  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
-                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND frame = MakeFrame();
   for (const UINT flags : {DC_ICON | DC_TEXT | DC_ACTIVE, DC_ICON | DC_TEXT | DC_SMALLCAP,
                            DC_ICON | DC_TEXT | DC_GRADIENT | DC_ACTIVE}) {
     RECT area{0, 0, 64, 24};
@@ -102,8 +107,7 @@ void FillWindowFrames(HDC dc) {
 
 /// The fonts of menus, plain and bold, which the system makes when it first measures a menu.
 void FillMenuFonts() {
-  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
-                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND frame = MakeFrame();
   const HMENU bar = CreateMenu();
   AppendMenuW(bar, MF_STRING, 1, L"Plain");
   AppendMenuW(bar, MF_STRING, 2, L"Bold");
@@ -116,19 +120,11 @@ void FillMenuFonts() {
   DestroyWindow(frame);  // and its menu
 }
 
-/// The system makes the parent of all message-only windows when the first of them is made, and
-/// keeps it: the clipboard and the controls set aside in mid-call make such windows.
-void FillMessageParent() {
-  DestroyWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                GetModuleHandleW(nullptr), nullptr));
-}
-
 }  // namespace
 
 void FillSystemCaches() {
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
   FillCursors();
-  FillMessageParent();
   FillMenuFonts();
   {
     const TScratch scratch;

@@ -198,11 +198,13 @@ void TRandomUser::FreeAndRecreate() {
   TComponent& component = *made;
   if (auto* const animation = dynamic_cast<TluAnimation*>(&component)) {
     animation->SetTime(40);
-    if (TluAnimationList* const list = Any<TluAnimationList>(); list && FormOf(list) == form) {
+    if (TluAnimationList* const list = Any<TluAnimationList>();
+        list && FormOf(list) == owner.Get()) {
       list->Insert(*animation);
     }
   }
-  Dress(component);
+  // The list's handlers may have freed it.
+  if (made) Dress(component);
 }
 
 void TRandomUser::SaveAndReload() {
@@ -211,12 +213,14 @@ void TRandomUser::SaveAndReload() {
   Note(FDepth, "save " + Describe(form) + " and read it back");
   const std::string text = WriteComponent(*form);
   TOwned<TSoakForm> copy(Create<TSoakForm>(nullptr));
+  const TWeak<TSoakForm> saved(form);
   ReadComponent(*copy, text);
+  if (!saved) return;  // A handler of the copy has freed the form meanwhile.
   const bool shown = form->GetVisible();
   const TWeak<TSoakForm> read(copy.Get());
   const auto slot = std::ranges::find_if(FForms, [form](auto& held) { return held.Get() == form; });
-  if (slot == FForms.end()) return;  // A handler has freed the form meanwhile.
-  *slot = std::move(copy);           // Frees the form that was saved.
+  if (slot == FForms.end()) return;
+  *slot = std::move(copy);  // Frees the form that was saved.
   if (shown && read) read->Show();
 }
 
