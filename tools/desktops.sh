@@ -10,32 +10,56 @@ template=$PWD/build/wine/template
 export WINEDEBUG=${WINEDEBUG:--all,warn+heap}  # warn+heap poisons freed blocks.
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 
-# Makes the prefix that every desktop starts as a copy of.
+# What a prefix is made from: it is made anew when Wine or its 32-bit half has changed.
+wine_build() {
+  $wine --version
+  { dpkg-query -Wf '${Package}:${Architecture} ${Version} ${db:Status-Status}\n' 'wine*' 'libwine*' \
+    2>/dev/null || true; } | sort
+}
+
+# Makes the prefix that every desktop starts as a copy of, for both editions where Wine has both.
 make_template() (
   exec 9>"$template.lock"
   flock 9
-  [[ -e $template/ready ]] && return
+  local build
+  build=$(wine_build)
+  [[ -e $template/ready && $(<"$template/ready") == "$build" ]] && return
   say "Making the Wine prefix"
   rm -rf "$template"
   export WINEPREFIX=$template TMPDIR=$LUMORA_DESKTOPS WINEDEBUG=-all
   unset DISPLAY
   quietly $wine wineboot --init
   quietly $wine winecfg -v win10
+  if [[ -d $x86_dlls ]]; then add_x86; fi
   $wineserver --wait
   rm -f "$template/wineserver"
-  touch "$template/ready"
+  echo "$build" >"$template/ready"
 )
 
-# Wine fills a prefix's 32-bit half only where the kernel can run it.
+x86_dlls=/usr/lib/i386-linux-gnu/wine/i386-windows
+
+# Wine fills a prefix's 32-bit half only where the kernel can run 32-bit code. Elsewhere it is
+# filled here: the system's DLLs, its classes, and the side-by-side assemblies (the common controls
+# that a manifest asks for among them), which are the 64-bit ones with the 32-bit DLLs.
 add_x86() {
-  local classes='HKLM\Software\Classes'
-  ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$WINEPREFIX/drive_c/windows/syswow64/"
+  local windows=$WINEPREFIX/drive_c/windows classes='HKLM\Software\Classes' assembly dll
+  [[ -z $(find "$windows/winsxs/manifests" -name 'x86_*' -print -quit) ]] || return 0
+  ln -sf "$x86_dlls"/* "$windows/syswow64/"
   $wine reg copy "$classes\\CLSID" "$classes\\Wow6432Node\\CLSID" /s /f
+  for assembly in "$windows"/winsxs/amd64_*/; do
+    assembly=$(basename "$assembly")
+    mkdir "$windows/winsxs/x86_${assembly#amd64_}"
+    for dll in "$windows/winsxs/$assembly"/*; do
+      cp "$x86_dlls/$(basename "$dll")" "$windows/winsxs/x86_${assembly#amd64_}/"
+    done
+    sed 's/amd64/x86/g' "$windows/winsxs/manifests/$assembly.manifest" \
+      >"$windows/winsxs/manifests/x86_${assembly#amd64_}.manifest"
+  done
 }
 
-# start_desktop FOLDER ARCH [DISPLAY]: with a DISPLAY, uses that in place of a private X server.
+# start_desktop FOLDER [DISPLAY]: with a DISPLAY, uses that in place of a private X server.
 start_desktop() (
-  export WINEPREFIX=$1 TMPDIR=$1 DISPLAY=${3:-} WINEDEBUG=-all
+  export WINEPREFIX=$1 TMPDIR=$1 DISPLAY=${2:-} WINEDEBUG=-all
   mkdir "$1"
   cd "$1"
   cp -al "$template"/{drive_c,dosdevices} .
@@ -55,7 +79,6 @@ start_desktop() (
   $wineserver --persistent
   $wine cmd <>idle &
   $wine rundll32
-  if [[ $2 == x86 ]]; then add_x86; fi
 )
 
 # start_desktops COUNT ARCH [DISPLAY]: they last until the script ends.
@@ -68,7 +91,7 @@ start_desktops() {
 
   local index starting=()
   for ((index = 0; index < $1; index++)); do
-    start_desktop "$LUMORA_DESKTOPS/$index" "${@:2}" &>"$LUMORA_DESKTOPS/$index.log" </dev/null &
+    start_desktop "$LUMORA_DESKTOPS/$index" "${@:3}" &>"$LUMORA_DESKTOPS/$index.log" </dev/null &
     starting+=($!)
   done
   for index in "${!starting[@]}"; do

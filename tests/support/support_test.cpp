@@ -1,6 +1,10 @@
 #include "tests/support/support.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
+
+#include "host/core/text.h"
 
 namespace lumora::test {
 namespace {
@@ -79,6 +83,19 @@ TEST_F(Support, CountsSeeEachHandle) {
     EXPECT_EQ(CountWindows(), windows + 1);
     DestroyWindow(child);
   }
+}
+
+// Every test program's manifest asks for version 6 of the common controls, whose controls draw in
+// the theme's style. The system loads it from that version's side-by-side assembly, and an older
+// one from the system folder where the prefix lacks the assembly for this processor.
+TEST(SupportEnvironment, TheCommonControlsAreTheVersionThatTheManifestNames) {
+  const HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+  ASSERT_NE(controls, nullptr);
+  wchar_t path[MAX_PATH] = L"";
+  GetModuleFileNameW(controls, path, MAX_PATH);
+  EXPECT_THAT(host::LowerCase(path), testing::HasSubstr(L"microsoft.windows.common-controls_"))
+      << host::ToUtf8(path);
+  EXPECT_THAT(std::wstring(path), testing::HasSubstr(L"_6.0.")) << host::ToUtf8(path);
 }
 
 }  // namespace

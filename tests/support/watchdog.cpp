@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "host/core/scope_guard.h"
@@ -18,8 +19,23 @@ constexpr ULONGLONG TestTimeLimitMs = 180'000;
 std::atomic<const testing::TestInfo*> RunningTest;
 std::atomic<ULONGLONG> LastProgress;
 
+/// Makes the file that the environment's LUMORA_TESTS_BEGUN names, if any: the harness runs a
+/// program that failed before it began a test once more, and cannot tell that from what it prints.
+void SayThatTestsBegan() {
+  static bool said = false;
+  const char* const path = std::getenv("LUMORA_TESTS_BEGUN");
+  if (said || !path) return;
+  said = true;
+  const HANDLE file =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+}
+
 class TProgressListener : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo& test) override { Note(&test); }
+  void OnTestStart(const testing::TestInfo& test) override {
+    SayThatTestsBegan();
+    Note(&test);
+  }
   void OnTestEnd(const testing::TestInfo&) override { Note(nullptr); }
 
   static void Note(const testing::TestInfo* test) {
