@@ -2,8 +2,11 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 
+#include "tests/soak/frames.h"
 #include "tests/soak/imports.h"
 #include "tests/soak/journal.h"
 
@@ -29,6 +32,67 @@ TFree RealFree = nullptr;
 std::atomic<std::ptrdiff_t> Blocks = 0;
 std::atomic<std::ptrdiff_t> Bytes = 0;
 
+// Where each block made since TraceNewBlocks was made, in a table of fixed size with open
+// addressing, so that tracing allocates nothing. Any thread may allocate.
+struct TTracedBlock {
+  void* Block = nullptr;
+  TFrames Frames{};
+};
+constexpr std::size_t TraceSlots = std::size_t{1} << 18;
+std::array<TTracedBlock, TraceSlots> Traced{};
+std::size_t TracedCount = 0;
+std::size_t Untraced = 0;
+std::atomic<bool> Tracing = false;
+std::atomic_flag TraceLock;
+
+class TTraceLock {
+ public:
+  TTraceLock() {
+    while (TraceLock.test_and_set(std::memory_order_acquire)) YieldProcessor();
+  }
+  ~TTraceLock() { TraceLock.clear(std::memory_order_release); }
+  TTraceLock(const TTraceLock&) = delete;
+  TTraceLock& operator=(const TTraceLock&) = delete;
+};
+
+std::size_t SlotOf(const void* block) {
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
+  return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15u) >> 46) & (TraceSlots - 1);
+}
+
+void Trace(void* block, const TFrames& frames) {
+  if (!block) return;
+  const TTraceLock lock;
+  if (TracedCount >= TraceSlots / 4 * 3) {
+    Untraced += 1;
+    return;
+  }
+  std::size_t slot = SlotOf(block);
+  while (Traced[slot].Block) slot = (slot + 1) & (TraceSlots - 1);
+  Traced[slot] = {block, frames};
+  TracedCount += 1;
+}
+
+/// Takes the block out, and moves up those after it that would no longer be found.
+void Untrace(const void* block) {
+  if (!block) return;
+  const TTraceLock lock;
+  std::size_t hole = SlotOf(block);
+  while (Traced[hole].Block && Traced[hole].Block != block) hole = (hole + 1) & (TraceSlots - 1);
+  if (!Traced[hole].Block) return;
+  TracedCount -= 1;
+  for (std::size_t next = (hole + 1) & (TraceSlots - 1); Traced[next].Block;
+       next = (next + 1) & (TraceSlots - 1)) {
+    const std::size_t home = SlotOf(Traced[next].Block);
+    // It may stay where it is if its home lies after the hole, cyclically, up to it.
+    const bool stays = hole < next ? hole < home && home <= next : hole < home || home <= next;
+    if (stays) continue;
+    Traced[hole] = Traced[next];
+    hole = next;
+  }
+  Traced[hole] = {};
+}
+
 void Gained(void* block) {
   if (!block) return;
   Blocks += 1;
@@ -51,6 +115,7 @@ void* CountedMalloc(std::size_t size) {
   CheckSize(size);
   void* const block = RealMalloc(size);
   Gained(block);
+  if (Tracing) Trace(block, Caller());
   return block;
 }
 
@@ -58,13 +123,17 @@ void* CountedCalloc(std::size_t count, std::size_t size) {
   if (size != 0 && count < HugeBlock / size) CheckSize(count * size);
   void* const block = RealCalloc(count, size);
   Gained(block);
+  if (Tracing) Trace(block, Caller());
   return block;
 }
 
 void* CountedRealloc(void* old, std::size_t size) {
   CheckSize(size);
   const std::ptrdiff_t oldSize = old ? static_cast<std::ptrdiff_t>(_msize(old)) : 0;
+  // Taken out first, as another thread may be given the address once it is free.
+  if (Tracing) Untrace(old);
   void* const block = RealRealloc(old, size);
+  if (Tracing) Trace(block, Caller());
   if (block) {
     Blocks += old ? 0 : 1;
     Bytes += static_cast<std::ptrdiff_t>(_msize(block)) - oldSize;
@@ -77,6 +146,7 @@ void* CountedRealloc(void* old, std::size_t size) {
 
 void CountedFree(void* block) {
   Lost(block);
+  if (Tracing) Untrace(block);
   RealFree(block);
 }
 
@@ -94,5 +164,24 @@ void CountAllocations() {
 }
 
 TAllocations LiveAllocations() { return {Blocks, Bytes}; }
+
+void TraceNewBlocks() { Tracing = true; }
+
+void StopTracingBlocks() { Tracing = false; }
+
+std::string DescribeNewBlocks() {
+  static constexpr std::size_t Most = 20;
+  const TTraceLock lock;
+  std::string text = "; of the blocks made since the warm-up, " + std::to_string(TracedCount) +
+                     " are still there" +
+                     (Untraced ? " and " + std::to_string(Untraced) + " were not traced" : "");
+  std::size_t told = 0;
+  for (const TTracedBlock& traced : Traced) {
+    if (!traced.Block || told++ == Most) continue;
+    text += "\n    " + std::to_string(_msize(traced.Block)) + " bytes made at" +
+            Describe(traced.Frames);
+  }
+  return text;
+}
 
 }  // namespace lumora::soak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace lumora::soak {
 
@@ -18,5 +19,13 @@ constexpr std::size_t HugeBlock = std::size_t{1} << 30;
 /// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
 void CountAllocations();
 TAllocations LiveAllocations();
+
+/// From now on, also keeps where each block is made until it is freed, so that one left over can
+/// be traced to the code that made it.
+void TraceNewBlocks();
+void StopTracingBlocks();
+/// The blocks made between the two that are still there: their sizes, and where each was made, as
+/// "module+offset" frames for addr2line, innermost first.
+std::string DescribeNewBlocks();
 
 }  // namespace lumora::soak

@@ -7,17 +7,15 @@
 #include <mutex>
 
 #include "tests/soak/allocations.h"
+#include "tests/soak/frames.h"
 #include "tests/soak/imports.h"
 #include "tests/soak/journal.h"
-#include "tests/support/crash_report.h"
 
 namespace lumora::soak {
 namespace {
 
 // Wine's GDI handles are indices into one table of 64 K entries; for each, the frames of the call
 // that last made an object there. Tables of fixed size, so that tracing allocates nothing.
-constexpr int Depth = 10;
-using TFrames = std::array<void*, Depth>;
 std::array<TFrames, 0x10000> Origins{};
 
 struct TIcon {
@@ -28,12 +26,6 @@ struct TIcon {
 std::array<TIcon, 4096> Icons{};
 std::atomic<unsigned> Serial = 0;
 std::mutex IconLock;
-
-[[gnu::noinline]] TFrames Caller() {
-  TFrames frames{};
-  RtlCaptureStackBackTrace(2, Depth, frames.data(), nullptr);
-  return frames;
-}
 
 /// A bitmap is one block of memory, and a huge one is a fault as a huge block is.
 void CheckSize(HGDIOBJ object) {
@@ -93,9 +85,22 @@ struct THook<Result(WINAPI*)(Arguments...), Id, Icon> {
   }
 };
 
-// The same for windows, whose handles are indices into a table of their own. They are traced where
-// they are asked for: the thread's hook runs behind a call from the system, whose stack ends there.
-std::array<TFrames, 0x10000> WindowOrigins{};
+// The same for windows, whose handles are indices into a table of their own, with a generation in
+// the high word: a window that went without being forgotten leaves a record that the next window
+// at its index does not match.
+struct TWindowOrigin {
+  HWND Window = nullptr;
+  TFrames Frames{};
+};
+std::array<TWindowOrigin, 0x10000> WindowOrigins{};
+
+void RememberWindow(HWND window, const TFrames& frames) {
+  if (window) WindowOrigins[LOWORD(HandleToULong(window))] = {window, frames};
+}
+
+// Windows are traced where they are asked for: the thread's hook runs behind a call from the
+// system, whose stack ends there. The system's own code asks for windows too, through the call
+// below CreateWindowExW, which on x64 is hooked in user32 itself.
 decltype(&::CreateWindowExW) RealCreateWindowExW = nullptr;
 
 HWND WINAPI TrackedCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style,
@@ -103,11 +108,41 @@ HWND WINAPI TrackedCreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR tex
                                    HINSTANCE instance, LPVOID parameter) {
   const HWND window = RealCreateWindowExW(exStyle, className, text, style, x, y, width, height,
                                           parent, menu, instance, parameter);
-  if (window) WindowOrigins[LOWORD(HandleToULong(window))] = Caller();
+  RememberWindow(window, Caller());
   return window;
 }
 
-/// The system gives a destroyed window's handle to the next.
+#ifdef _WIN64
+// Wine's win32u, as Wine 8 declares it.
+using TNtUserCreateWindowEx = HWND(WINAPI*)(DWORD, void*, void*, void*, DWORD, INT, INT, INT, INT,
+                                            HWND, HMENU, HINSTANCE, void*, DWORD, HINSTANCE, DWORD,
+                                            BOOL);
+TNtUserCreateWindowEx RealNtUserCreateWindowEx = nullptr;
+
+HWND WINAPI TrackedNtUserCreateWindowEx(DWORD exStyle, void* className, void* version, void* text,
+                                        DWORD style, INT x, INT y, INT width, INT height,
+                                        HWND parent, HMENU menu, HINSTANCE instance,
+                                        void* parameter, DWORD flags, HINSTANCE clientInstance,
+                                        DWORD unknown, BOOL ansi) {
+  const HWND window = RealNtUserCreateWindowEx(exStyle, className, version, text, style, x, y,
+                                               width, height, parent, menu, instance, parameter,
+                                               flags, clientInstance, unknown, ansi);
+  RememberWindow(window, Caller());
+  return window;
+}
+
+void TrackWindowsMadeBySystem() {
+  RealNtUserCreateWindowEx = Procedure<TNtUserCreateWindowEx>("win32u.dll", "NtUserCreateWindowEx");
+  if (!RealNtUserCreateWindowEx) return;  // Not Wine, or another Wine.
+  RedirectImportsEverywhere(
+      "win32u.dll",
+      {{"NtUserCreateWindowEx", reinterpret_cast<void*>(&TrackedNtUserCreateWindowEx)}});
+}
+#else
+void TrackWindowsMadeBySystem() {}
+#endif
+
+/// The system gives a destroyed window's index to the next.
 LRESULT CALLBACK ForgetDestroyedWindows(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_DESTROYWND) WindowOrigins[LOWORD(wParam)] = {};
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -153,14 +188,6 @@ BOOL WINAPI TrackedDestroyIcon(HICON icon) {
 BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
   ForgetIcon(cursor);
   return RealDestroyCursor(cursor);
-}
-
-std::string Describe(const TFrames& frames) {
-  std::string text;
-  for (void* const frame : frames) {
-    if (frame) text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frame));
-  }
-  return text;
 }
 
 std::string DescribeIcon(HICON icon) {
@@ -219,6 +246,7 @@ void TrackGdiOrigins() {
                 {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
                 {"CreateWindowExW", reinterpret_cast<void*>(&TrackedCreateWindowExW)},
             });
+  TrackWindowsMadeBySystem();
   const char* const controls = "comctl32.dll";
   RedirectImports(controls, {THook<decltype(&::ImageList_GetIcon), 30, true>::In(
                                 controls, "ImageList_GetIcon")});
@@ -230,9 +258,9 @@ std::string DescribeOrigin(HGDIOBJ object) {
 }
 
 std::string DescribeWindowOrigin(HWND window) {
-  const std::string text = Describe(WindowOrigins[LOWORD(HandleToULong(window))]);
-  return text.empty() ? " made by the system itself, not through CreateWindowExW"
-                      : " made at" + text;
+  const TWindowOrigin& origin = WindowOrigins[LOWORD(HandleToULong(window))];
+  return origin.Window == window ? " made at" + Describe(origin.Frames)
+                                 : " made where no call was traced";
 }
 
 std::string DescribeLiveIcons(unsigned since) {

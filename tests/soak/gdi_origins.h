@@ -14,7 +14,8 @@ void TrackGdiOrigins();
 /// was not made by the package.
 std::string DescribeOrigin(HGDIOBJ object);
 
-/// Where `window` was made through CreateWindowExW, as DescribeOrigin says it.
+/// Where `window` was made, as DescribeOrigin says it: through CreateWindowExW or, on x64, by the
+/// system itself.
 std::string DescribeWindowOrigin(HWND window);
 
 /// The icons and cursors that the package made and has not destroyed, with their sizes and where

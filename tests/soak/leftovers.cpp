@@ -181,6 +181,7 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   // does, is told of only beside that.
   if (now.HeapBlocks > baseline.HeapBlocks) {
     DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
+    text += DescribeNewBlocks();
   }
   return text;
 }

@@ -94,12 +94,15 @@ int Soak(int steps, std::uint64_t seed) {
     FillSystemCaches();
     FillPackageCaches();
     const TLeftovers baseline = CountLeftovers();
+    TraceNewBlocks();
     {
       TRandomUser user(seed);
       Run(user, 0, steps, true);
     }
     test::Pump();
-    const std::string growth = DescribeGrowth(baseline, CountLeftovers());
+    const TLeftovers last = CountLeftovers();
+    StopTracingBlocks();
+    const std::string growth = DescribeGrowth(baseline, last);
     if (!growth.empty()) Fail("left over at the end: " + growth);
   }
   StopWatching();
