@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <string_view>
 
 #include "tests/soak/allocations.h"
 #include "tests/soak/frames.h"
@@ -97,6 +98,8 @@ std::array<TWindowOrigin, 0x10000> WindowOrigins{};
 void RememberWindow(HWND window, const TFrames& frames) {
   if (window) WindowOrigins[LOWORD(HandleToULong(window))] = {window, frames};
 }
+
+bool IsTraced(HWND window) { return WindowOrigins[LOWORD(HandleToULong(window))].Window == window; }
 
 // Windows are traced where they are asked for: the thread's hook runs behind a call from the
 // system, whose stack ends there. The system's own code asks for windows too, through the call
@@ -258,9 +261,16 @@ std::string DescribeOrigin(HGDIOBJ object) {
 }
 
 std::string DescribeWindowOrigin(HWND window) {
-  const TWindowOrigin& origin = WindowOrigins[LOWORD(HandleToULong(window))];
-  return origin.Window == window ? " made at" + Describe(origin.Frames)
-                                 : " made where no call was traced";
+  if (IsCursorClipWindow(window)) return " made by the system to keep the cursor on a full screen";
+  return IsTraced(window)
+             ? " made at" + Describe(WindowOrigins[LOWORD(HandleToULong(window))].Frames)
+             : " made where no call was traced";
+}
+
+bool IsCursorClipWindow(HWND window) {
+  wchar_t name[8] = L"";
+  return GetClassNameW(window, name, 8) == 7 && std::wstring_view(name) == L"Message" &&
+         !IsTraced(window);
 }
 
 std::string DescribeLiveIcons(unsigned since) {

@@ -18,6 +18,13 @@ std::string DescribeOrigin(HGDIOBJ object);
 /// system itself.
 std::string DescribeWindowOrigin(HWND window);
 
+/// Whether `window` is the one that Wine's X11 driver makes on a thread whose full-screen window
+/// is in front, to hold the pointer's grab while it keeps the cursor on that screen. The driver
+/// makes it below the calls that the package can make, so it is the one window of its class,
+/// "Message", that no traced call made. It goes when the driver hears that the full-screen window
+/// is hidden, some time after, or never if the window was made smaller first.
+bool IsCursorClipWindow(HWND window);
+
 /// The icons and cursors that the package made and has not destroyed, with their sizes and where
 /// each was made, if any were made after `since`.
 std::string DescribeLiveIcons(unsigned since);

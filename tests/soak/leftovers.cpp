@@ -142,6 +142,17 @@ void DescribeWindowsUnder(HWND parent, std::string& text) {
   }
 }
 
+/// The windows that the system keeps on this thread for a while, or for good, which the run may
+/// leave once more or once less than the warm-ups did.
+int CountSystemWindows() {
+  int count = 0;
+  for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));) {
+    count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
+             IsCursorClipWindow(window);
+  }
+  return count;
+}
+
 void DescribeOne(std::string& text, const char* what, std::ptrdiff_t before, std::ptrdiff_t after) {
   if (after <= before) return;
   if (!text.empty()) text += ", ";
@@ -155,7 +166,7 @@ TLeftovers CountLeftovers() {
   TLeftovers counts;
   counts.Covers = CountCoversUnder(GetDesktopWindow()) + static_cast<int>(FreezeList.size());
   counts.Slots = CountBusySlots();
-  counts.Windows = test::CountWindows();
+  counts.Windows = test::CountWindows() - CountSystemWindows();
   counts.GdiObjects = test::CountGdiObjects();
   CountGdiKinds(Counted ? LastGdiObjects : FirstGdiObjects);
   Counted = true;
