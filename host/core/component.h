@@ -107,9 +107,12 @@ class LU_HOST_API TComponent : public TManaged {
   TComponentState FState;
 };
 
-/// Makes a component, which lives until it or its `owner` is freed.
+/// Makes a component, which lives until it or its `owner` is freed. Its class is described first,
+/// if this is the first of its class: asking a component's class then takes nothing, whenever
+/// that comes.
 template <class T, class... Args>
 T* Create(TComponent* owner, Args&&... args) {
+  T::Class();
   T* const component = new T(std::forward<Args>(args)...);
   const TWeak<T> made(component);
   TComponent::Adopt(*component, owner);

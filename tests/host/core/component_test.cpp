@@ -113,6 +113,27 @@ TEST(ClassTable, RepublishingAmendsOnlyTheDescendant) {
   EXPECT_THROW((DescribeClass<TDerived, TProbe>(L"T", {Republish(L"No")})), EInvalidOperation);
 }
 
+// A class whose description says when it is made.
+class TDescribedLate : public TComponent {
+  LU_CLASS
+ public:
+  static inline bool Described = false;
+};
+
+const TClassInfo& TDescribedLate::Class() {
+  static const auto info = [] {
+    TDescribedLate::Described = true;
+    return DescribeClass<TDescribedLate, TComponent>(L"TDescribedLate");
+  }();
+  return info;
+}
+
+TEST(ClassTable, AComponentsClassIsDescribedByTheTimeItIsMade) {
+  ASSERT_FALSE(TDescribedLate::Described);
+  const TOwned<TDescribedLate> component = CreateOwned<TDescribedLate>();
+  EXPECT_TRUE(TDescribedLate::Described);
+}
+
 TEST(CallbackBoundary, CarriesAnExceptionRoundTheCall) {
   bool finished = false;
   const auto call = [&] {
