@@ -46,9 +46,10 @@ HWND MakeFrame() {
 
 /// Each part of the theme, in each state, as the system's controls and the host draw them. A part
 /// may have a picture for each range of sizes, such as a scroll bar's arrows at 13 pixels and at
-/// 17: it is drawn at sizes from the smallest that a control has to the largest that a scaled one
-/// has, and as wide or as tall as a bar.
+/// 17, which holds all its states: each part is also drawn at sizes from the smallest that a
+/// control has to the largest that a scaled one has, and as wide or as tall as a bar.
 void FillTheme(HDC dc) {
+  static constexpr RECT Whole{0, 0, 48, 48};
   static constexpr int Sizes[] = {4, 8, 11, 13, 16, 17, 20, 24, 26, 32, 40, 48, 64};
   for (const wchar_t* const name :
        {VSCLASS_BUTTON, VSCLASS_COMBOBOX, VSCLASS_EDIT, VSCLASS_HEADER, VSCLASS_SCROLLBAR,
@@ -58,10 +59,11 @@ void FillTheme(HDC dc) {
     const HTHEME theme = OpenThemeData(nullptr, name);
     if (!theme) continue;
     for (int part = 0; part <= 40; ++part) {
+      for (int state = 0; state <= 20; ++state)
+        DrawThemeBackground(theme, dc, part, state, &Whole, nullptr);
       for (const int size : Sizes) {
         for (const RECT area : {RECT{0, 0, size, size}, RECT{0, 0, size, 64}, RECT{0, 0, 64, size}})
-          for (int state = 0; state <= 20; ++state)
-            DrawThemeBackground(theme, dc, part, state, &area, nullptr);
+          DrawThemeBackground(theme, dc, part, 1, &area, nullptr);
       }
     }
     CloseThemeData(theme);
