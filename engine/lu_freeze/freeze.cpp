@@ -78,9 +78,18 @@ void TFreezeItem::NewWndProc(TMessage& message, const TWndMethod& next) {
   const TWeak self(this);
   // A child's cover stays when the control is shown or hidden: that may be the very change.
   const bool isForm = Is<TluLockPopup>(GetFreezeWindow());
-  if (message.Msg == WM_DESTROY || (message.Msg == CM_VISIBLECHANGED && isForm)) HideCover();
+  const bool windowLost = message.Msg == WM_DESTROY && !StaysCovered();
+  if (windowLost || (message.Msg == CM_VISIBLECHANGED && isForm)) HideCover();
   next(message);
   if (self && message.Msg == WM_MOVE && isForm) FollowControl();
+}
+
+// A control hears of its window's end after it has left its parent. A child that stays gets a new
+// window in its place, behind the cover. A form's new window may come in front of its cover, as
+// Wine puts each window that it shows in front, so a form's cover goes with its window.
+bool TFreezeItem::StaysCovered() const {
+  const TWinControl* const parent = FControl ? FControl->GetParent() : nullptr;
+  return parent && FFreezeWindow && parent == FFreezeWindow->GetParent();
 }
 
 void TFreezeItem::HideCover() {
