@@ -19,7 +19,7 @@ void TluAnimationForm::PrepareRegion() {
   const TSize size = GetForm()->GetBoundsRect().Size();
   FRegion = CreateRegionFromPicture(FMask, size.Width, size.Height, FMaskColor, FMaskMode);
   if (FRegion) {
-    ShapeWindow(window, FRegion.Get(), size, true);
+    ShapeWindow(window, FRegion.Get(), size, {}, true);
   } else if (CanAnimate()) {
     FRegion = CreateRectRegion(size);
     GetWindowRgn(window, FRegion.Get());

@@ -25,9 +25,10 @@ TRegionHandle CreateRectRegion(TSize size) {
   return region;
 }
 
-void ShapeWindow(HWND window, HRGN shape, TSize size, bool redraw) {
+void ShapeWindow(HWND window, HRGN shape, TSize size, TPoint origin, bool redraw) {
   TRegionHandle region = CreateRectRegion(size);
   CombineRgn(region.Get(), region.Get(), shape, RGN_AND);
+  OffsetRgn(region.Get(), -origin.X, -origin.Y);
   GiveRegion(window, std::move(region), redraw);
 }
 

@@ -11,8 +11,9 @@ namespace lumora {
 
 /// A region of (0, 0, width, height).
 TRegionHandle CreateRectRegion(TSize size);
-/// Gives the window a copy of `shape`, cut to `size`.
-void ShapeWindow(HWND window, HRGN shape, TSize size, bool redraw);
+/// Gives the window a copy of `shape`, cut to `size`, with the shape's point `origin` at the
+/// window's top-left corner.
+void ShapeWindow(HWND window, HRGN shape, TSize size, TPoint origin, bool redraw);
 
 /// Makes a window layered for as long as it lives. One that was layered gets its own alpha back.
 class TLayeredWindow : TImmovable {

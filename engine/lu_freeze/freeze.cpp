@@ -31,16 +31,18 @@ void ShowChildCover(TluLockControl& cover, TWinControl& parent) {
   if (alive) cover.Update();
 }
 
-void ShapeCover(HWND cover, const TControl& control) {
+// The cover begins at `corner` of the form, which is not the form's own corner when only a part of
+// the form is frozen, such as the part on the desktop.
+void ShapeCover(HWND cover, const TControl& control, TPoint corner) {
   const auto* const form = dynamic_cast<const TCustomForm*>(&control);
   const TluAnimationForm* const animator = form ? FindAnimationForm(*form) : nullptr;
   if (!animator || !animator->GetRegion()) return;
-  ShapeWindow(cover, animator->GetRegion(), form->GetBoundsRect().Size(), false);
+  ShapeWindow(cover, animator->GetRegion(), form->GetBoundsRect().Size(), corner, false);
 }
 
-void ShowPopupCover(TluLockControl& cover, const TControl& control) {
+void ShowPopupCover(TluLockControl& cover, const TControl& control, TPoint corner) {
   const HWND window = cover.GetHandle();
-  ShapeCover(window, control);
+  ShapeCover(window, control, corner);
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -76,9 +78,18 @@ void TFreezeItem::NewWndProc(TMessage& message, const TWndMethod& next) {
   const TWeak self(this);
   // A child's cover stays when the control is shown or hidden: that may be the very change.
   const bool isForm = Is<TluLockPopup>(GetFreezeWindow());
-  if (message.Msg == WM_DESTROY || (message.Msg == CM_VISIBLECHANGED && isForm)) HideCover();
+  const bool windowLost = message.Msg == WM_DESTROY && !StaysCovered();
+  if (windowLost || (message.Msg == CM_VISIBLECHANGED && isForm)) HideCover();
   next(message);
   if (self && message.Msg == WM_MOVE && isForm) FollowControl();
+}
+
+// A control hears of its window's end after it has left its parent. A child that stays gets a new
+// window in its place, behind the cover. A form's new window may come in front of its cover, as
+// Wine puts each window that it shows in front, so a form's cover goes with its window.
+bool TFreezeItem::StaysCovered() const {
+  const TWinControl* const parent = FControl ? FControl->GetParent() : nullptr;
+  return parent && FFreezeWindow && parent == FFreezeWindow->GetParent();
 }
 
 void TFreezeItem::HideCover() {
@@ -110,7 +121,7 @@ TCanvas* FreezeControlProc(TControl& control, const TRect& rect, TluBitmap* imag
   const TWeak item(FreezeList.back().get());
   try {
     item->HookControl();
-    parent ? ShowChildCover(*cover, *parent) : ShowPopupCover(*cover, control);
+    parent ? ShowChildCover(*cover, *parent) : ShowPopupCover(*cover, control, rect.TopLeft());
   } catch (...) {
     ExtractFreezeItem(item);
     throw;

@@ -9,8 +9,9 @@
 
 namespace lumora {
 
-/// One frozen control and its cover, which gets out of sight when the control loses its window.
-/// The cover of a form also keeps to it when it moves, and hides when it is shown or hidden.
+/// One frozen control and its cover, which gets out of sight when the control loses its window,
+/// unless the control stays in its parent and gets a new window there. The cover of a form also
+/// keeps to it when it moves, and hides when it is shown or hidden.
 class LU_API TFreezeItem : public TObject {
  public:
   /// `offset` is the cover's distance from the control's top-left corner.
@@ -19,13 +20,15 @@ class LU_API TFreezeItem : public TObject {
   TControl* GetControl() const { return FControl; }
   TluLockControl* GetFreezeWindow() const { return FFreezeWindow.Get(); }
 
-  /// Watches the control's messages: the cover hides when the control's window is destroyed, and
-  /// a form's cover also hides with the form and follows it when it moves.
+  /// Watches the control's messages: the cover hides when the control's window is destroyed, but
+  /// not a child's that stays in its parent, and a form's cover also hides with the form and
+  /// follows it when it moves.
   void HookControl();
   void UnHookControl() { FHook.reset(); }
 
  private:
   void NewWndProc(TMessage& message, const TWndMethod& next);
+  bool StaysCovered() const;
   void HideCover();
   void FollowControl();
 

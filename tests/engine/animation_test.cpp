@@ -6,6 +6,8 @@
 #include "host/core/form_writer.h"
 #include "host/core/text.h"
 #include "host/ui/standard/edit.h"
+#include "host/ui/standard/panel.h"
+#include "host/ui/standard/scroll_box.h"
 #include "tests/engine/transition_fixture.h"
 #include "tests/host/ui/probes.h"
 
@@ -152,6 +154,49 @@ TEST_F(LiveTransition, AnythingMayGoDuringTheFreezeOrThePlay) {
       Build();
       EXPECT_EQ(CountWindows(), windows);
     }
+  }
+}
+
+// The cover stays over a control whose window is made anew, and goes out of sight with one that
+// leaves its place.
+TEST_F(LiveTransition, AChangeThatGivesTheControlANewWindowPlaysOnlyWhereTheControlStays) {
+  TWinControl* const elsewhere = Add<TPanel>({240, 150, 390, 290});
+  const struct {
+    const char* Name;
+    std::function<void(TScrollBox&)> Upset;
+    bool Plays;
+  } cases[] = {
+      {"window made anew", [](TScrollBox& box) { box.SetBorderStyle(bsNone); }, true},
+      {"moved to another parent", [&](TScrollBox& box) { box.SetParent(elsewhere); }, false},
+      {"taken off its parent", [](TScrollBox& box) { box.SetParent(nullptr); }, false},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.Name);
+    auto* const box = Add<TScrollBox>({240, 30, 380, 130});
+    box->SetColor(clRed);
+    Pump();
+    const TRect spot = box->GetClientRect().Moved(box->ClientToScreen({}));
+    const auto red = [&] { return CaptureScreen(spot).Count(clRed); };
+    const int area = red();
+    ASSERT_EQ(area, spot.Width() * spot.Height());
+    int starts = 0;
+    Animation->OnStart = [&](TObject*) { ++starts; };
+    if (one.Plays) {
+      Midway([&] {
+        EXPECT_THAT(CaptureScreen(spot).GetPixel(spot.Width() / 2, spot.Height() / 2),
+                    testing::Not(testing::AnyOf(clRed, clBlue)));
+      });
+    }
+    EXPECT_TRUE(AnimateChange(*box, Animation, [&] {
+      box->SetColor(clBlue);
+      one.Upset(*box);
+      Pump();
+      EXPECT_EQ(red(), one.Plays ? area : 0);
+    }));
+    EXPECT_EQ(starts, one.Plays ? 1 : 0);
+    EXPECT_EQ(red(), 0);
+    ExpectNothingLeft();
+    box->Free();
   }
 }
 

@@ -174,6 +174,70 @@ TEST_F(AnimationForm, CoversOnlyWhatLiesOnTheDesktop) {
   EXPECT_EQ(CaptureScreen(seen).Count(Face), Area / 2);
 }
 
+// The cover begins where the desktop does, inside the form, and takes the shape of the part of the
+// form that it covers.
+TEST_F(AnimationForm, ShapesTheCoverOfAFormPartlyOffTheDesktopAsTheFormIsThere) {
+  const TPoint desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
+  Form->SetBounds(desktop.X - 50, desktop.Y - 50, Form->GetWidth(), Form->GetHeight());
+  const struct {
+    TPoint OffDesktop;
+    TPoint Inside;  // Points of the form, on the desktop, within and without its shape.
+    TPoint Outside;
+  } placements[] = {{{10, 0}, {35, 10}, {20, 10}}, {{0, 10}, {10, 25}, {10, 15}}};
+  const struct {
+    const char* Name;
+    std::function<void()> Give;
+  } shapes[] = {
+      {"mask", [&] { SetMask(); }},
+      {"window region of its own",
+       [&] {
+         TRegionHandle shape(CreateRectRgn(0, 0, Place.Width(), Place.Height()));
+         const TRegionHandle corner(CreateRectRgn(0, 0, 30, 20));
+         CombineRgn(shape.Get(), shape.Get(), corner.Get(), RGN_DIFF);
+         ASSERT_NE(SetWindowRgn(Subject->GetHandle(), shape.Get(), TRUE), 0);
+         shape.Release();  // The window owns it now.
+       }},
+  };
+  for (const auto& [off, inside, outside] : placements) {
+    const TRect bounds =
+        Bounds(desktop.X - off.X, desktop.Y - off.Y, Place.Width(), Place.Height());
+    const TRect seen{desktop.X, desktop.Y, bounds.Right, bounds.Bottom};
+    // In the cover's coordinates, and in those of what the screen shows of the form.
+    const auto onCover = [&](TPoint point) { return TPoint{point.X - off.X, point.Y - off.Y}; };
+    const auto middle = [&] {
+      const TPoint point = onCover({60, 50});
+      return CaptureScreen(seen).GetPixel(point.X, point.Y);
+    };
+    for (const auto& shape : shapes) {
+      MakeSubject();
+      Subject->SetBoundsRect(bounds);
+      shape.Give();
+      for (const bool visible : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "off by " << off.X << ", " << off.Y << "; " << shape.Name
+                                        << "; visible " << visible);
+        const auto midEffect = [&] {
+          const COLORREF pixel = middle();
+          return GetRValue(pixel) > 0 && GetGValue(pixel) == 0 && GetBValue(pixel) > 0;
+        };
+        SetVisible(visible, midEffect, [&] {
+          ASSERT_EQ(Subject->GetBoundsRect(), bounds);
+          const HWND cover = FindFreezeItem(*Subject)->GetFreezeWindow()->GetHandle();
+          const TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
+          ASSERT_EQ(GetWindowRgn(cover, region.Get()), COMPLEXREGION);
+          EXPECT_TRUE(PtInRegion(region.Get(), onCover(inside).X, onCover(inside).Y));
+          EXPECT_FALSE(PtInRegion(region.Get(), onCover(outside).X, onCover(outside).Y));
+          // Neither a strip of the form nor one of what lies behind it shows through the cover.
+          const TScreenshot screen = CaptureScreen(seen);
+          EXPECT_EQ(screen.Count(Face), 0);
+          EXPECT_EQ(screen.Count(Behind), (30 - off.X) * (20 - off.Y));
+        });
+        PumpUntil([&] { return middle() == (visible ? Face : Behind); });
+        EXPECT_FALSE(FindFreezeItem(*Subject));
+      }
+    }
+  }
+}
+
 TEST_F(AnimationForm, ChoosesEffectOrFadeAndSendsItsMessagesInOrder) {
   using TLog = std::vector<std::string>;
   const TLog effects{"start", "shown", "effect", "stop", "effect", "hidden"};
