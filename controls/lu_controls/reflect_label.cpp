@@ -40,7 +40,8 @@ void TluReflectLabel::DrawEffect(TCanvas& canvas, std::wstring_view text, UINT f
 }
 
 TSize TluReflectLabel::SizeWithEffect(TSize textSize) const {
-  return {textSize.Width, pixels::Saturated(std::int64_t{2} * textSize.Height + FReflectionOffset)};
+  return pixels::SaturatedSize(textSize.Width,
+                               std::int64_t{2} * textSize.Height + FReflectionOffset);
 }
 
 void TluReflectLabel::ChangeScale(int m, int d, bool isDpiChange) {

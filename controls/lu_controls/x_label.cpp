@@ -5,6 +5,7 @@
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/effect_label_properties.h"
 #include "controls/lu_controls/text_effects.h"
+#include "engine/pixels/rects.h"
 #include "host/core/class_info.h"
 
 namespace lumora {
@@ -59,9 +60,12 @@ void TluXLabel::SetBlurOffset(int offset) {
 void TluXLabel::SetBlurColor(TColor color) { ChangeAndRepaint(*this, FBlurColor, color); }
 
 void TluXLabel::DrawEffect(TCanvas& canvas, std::wstring_view text, UINT flags) {
-  const int start = std::max(0, FBlurSize - FBlurOffset);
-  const int end = FBlurSize + FBlurOffset;
-  const TRect rect{start, start, GetWidth() - end, GetHeight() - end};
+  // Scaling leaves the blur and the shadow unbounded.
+  const int start =
+      pixels::Saturated(std::max<std::int64_t>(0, std::int64_t{FBlurSize} - FBlurOffset));
+  const std::int64_t end = std::int64_t{FBlurSize} + FBlurOffset;
+  const TRect rect{start, start, pixels::Saturated(GetWidth() - end),
+                   pixels::Saturated(GetHeight() - end)};
   const TColor color = ShownEffectColor(FBlurColor);
   if (FVistaGlowEffect) {
     DrawEffectText2(canvas, rect, text, flags, 0, color, FBlurSize);
@@ -71,8 +75,8 @@ void TluXLabel::DrawEffect(TCanvas& canvas, std::wstring_view text, UINT flags) 
 }
 
 TSize TluXLabel::SizeWithEffect(TSize textSize) const {
-  const int room = FBlurOffset + 2 * FBlurSize + SpareRoom;
-  return {textSize.Width + room, textSize.Height + room};
+  const std::int64_t room = std::int64_t{FBlurOffset} + 2 * std::int64_t{FBlurSize} + SpareRoom;
+  return pixels::SaturatedSize(textSize.Width + room, textSize.Height + room);
 }
 
 void TluXLabel::ChangeScale(int m, int d, bool isDpiChange) {

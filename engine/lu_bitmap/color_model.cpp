@@ -36,6 +36,8 @@ std::uint16_t luColorToColor15(TluColor color) {
 }
 
 std::uint16_t MulDiv16(std::uint16_t number, std::uint16_t numerator, std::uint16_t denominator) {
+  // The system's MulDiv answers -1 there.
+  if (denominator == 0) return UINT16_MAX;
   return static_cast<std::uint16_t>(std::uint32_t{number} * numerator / denominator);
 }
 

@@ -15,7 +15,8 @@ LU_API std::uint16_t luColorToColor16(TluColor color);
 /// 5 bits of each.
 LU_API std::uint16_t luColorToColor15(TluColor color);
 
-/// `number` * `numerator` / `denominator`, rounded down. The denominator must not be 0.
+/// `number` * `numerator` / `denominator`, rounded down, in 16 bits. A denominator of 0 gives
+/// 65535, the -1 that the system's MulDiv gives then.
 LU_API std::uint16_t MulDiv16(std::uint16_t number, std::uint16_t numerator,
                               std::uint16_t denominator);
 

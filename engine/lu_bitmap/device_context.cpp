@@ -7,11 +7,26 @@
 namespace lumora {
 namespace {
 
+TRegionHandle EmptyRegion() {
+  TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
+  CheckGdiHandle(region.Get());
+  return region;
+}
+
+/// What the system clips drawing to: the clip region within the meta region. Null for neither.
+TRegionHandle ClipRegion(HDC dc) {
+  TRegionHandle clip = EmptyRegion();
+  TRegionHandle meta = EmptyRegion();
+  const bool clipped = GetClipRgn(dc, clip.Get()) == 1;
+  if (GetMetaRgn(dc, meta.Get()) != 1) return clipped ? std::move(clip) : TRegionHandle();
+  if (clipped) CombineRgn(meta.Get(), meta.Get(), clip.Get(), RGN_AND);
+  return meta;
+}
+
 /// The rectangles of the clipping region, in pixels.
 std::vector<TRect> ClipRects(HDC dc) {
-  const TRegionHandle region(CreateRectRgn(0, 0, 0, 0));
-  CheckGdiHandle(region.Get());
-  if (GetClipRgn(dc, region.Get()) != 1) return {};
+  const TRegionHandle region = ClipRegion(dc);
+  if (!region) return {};
 
   const DWORD size = GetRegionData(region.Get(), 0, nullptr);
   std::vector<RGNDATA> storage(size / sizeof(RGNDATA) + 1);

@@ -5,7 +5,7 @@
 namespace lumora {
 namespace {
 
-std::int64_t ReadCounter() {
+std::int64_t ReadPerformanceCounter() {
   LARGE_INTEGER counter{};
   QueryPerformanceCounter(&counter);
   return counter.QuadPart;
@@ -13,14 +13,16 @@ std::int64_t ReadCounter() {
 
 }  // namespace
 
+TluReadCounter ReadCounterFunc = ReadPerformanceCounter;
+
 TluTimer::TluTimer() {
   CalibrateWindows();
   GetFrequency();
 }
 
-void TluTimer::Start() { StartValue = ReadCounter(); }
+void TluTimer::Start() { StartValue = ReadCounterFunc(); }
 
-void TluTimer::Stop() { StopValue = ReadCounter(); }
+void TluTimer::Stop() { StopValue = ReadCounterFunc(); }
 
 long double TluTimer::GetElapsed() const {
   return static_cast<long double>(StopValue - StartValue - FCalibrate) / FFrequency;

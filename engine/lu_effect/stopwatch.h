@@ -8,6 +8,10 @@
 
 namespace lumora {
 
+using TluReadCounter = std::int64_t (*)();
+/// Where every stopwatch reads the performance counter. Another clock may be put in its place.
+LU_API extern TluReadCounter ReadCounterFunc;
+
 /// A stopwatch over the performance counter.
 class LU_API TluTimer : public TObject {
  public:

@@ -23,6 +23,11 @@ constexpr int Saturated(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, TLimits::min(), TLimits::max()));
 }
 
+/// A length that would leave the range of coordinates stops at its end.
+constexpr host::TSize SaturatedSize(std::int64_t width, std::int64_t height) {
+  return {Saturated(width), Saturated(height)};
+}
+
 /// An edge that would leave the range of coordinates stops at its end.
 constexpr host::TRect SaturatedBounds(std::int64_t left, std::int64_t top, std::int64_t width,
                                       std::int64_t height) {

@@ -57,6 +57,25 @@ TEST_F(EffectLabel, ScalesItsEffectFrom96To144Dpi) {
   EXPECT_EQ(SizeOf(*mirror), (TSize{text.Width, 2 * text.Height + 6}));
 }
 
+TEST_F(EffectLabel, AHugeScaleMakesTheEffectAsLargeAsItCanBe) {
+  auto* const label = Add<TluXLabel>(Bounds(100, 20, 65, 17));  // Its font is the form's.
+  label->SetCaption(L"Shadow");
+  label->SetBlurSize(10);
+  label->SetBlurOffset(100);
+  label->ScaleForPPI(96 * 21'000'000);
+  ASSERT_EQ(label->GetBlurOffset(), 2'100'000'000);
+  EXPECT_EQ(SizeOf(*label), (TSize{MaxCoordinate, MaxCoordinate}));
+
+  // Its blur and shadow push the text out of a label of any size.
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 100, 40);
+  label->SetVisible(false);
+  ShowForm();
+  const TScreenshot without = CaptureClient(*label);
+  label->SetVisible(true);
+  EXPECT_TRUE(SameImage(CaptureClient(*label), without));
+}
+
 TEST_F(EffectLabel, AnimatedChangeStartsFromTheOldTextAndKeepsTheSize) {
   auto* const label = AddLabel<TluReflectLabel>(L"Before");
   label->SetAnimation(Animation);

@@ -57,8 +57,10 @@ TEST_F(AnimatedImage, PlaysToTheChosenPictureAndKeepsItForABadIndex) {
 }
 
 TEST_F(AnimatedImage, ShowsTheOldLookUntilTheFirstFrame) {
-  Animation->OnStart = [this](TObject*) { EXPECT_EQ(ColorOf(*Image), Red); };
+  std::optional<COLORREF> atStart;
+  Animation->OnStart = [&](TObject*) { atStart = ColorOf(*Image); };
   Image->SetImageIndex(1);
+  EXPECT_EQ(atStart, Red);
 }
 
 TEST_F(AnimatedImage, PlaysATranslucentPictureAsItIsPainted) {

@@ -186,6 +186,50 @@ TEST(LuBitmapDraw, HonoursTheOriginsAndClippingOfABitmapsContext) {
   EXPECT_EQ(PixelsOf(target), (TLine{1, 2, 2, 4, 5, 0}));
 }
 
+/// Gives a context a meta region, a clip region, both or neither, each of two rectangles; then
+/// moves its origin, which leaves the regions where they are.
+void Clip(HDC dc, bool meta, bool clip) {
+  const auto select = [dc](const TRect& a, const TRect& b) {
+    const TRegionHandle region(CreateRectRgn(a.Left, a.Top, a.Right, a.Bottom));
+    const TRegionHandle other(CreateRectRgn(b.Left, b.Top, b.Right, b.Bottom));
+    CombineRgn(region.Get(), region.Get(), other.Get(), RGN_OR);
+    SelectClipRgn(dc, region.Get());
+  };
+  if (meta) {
+    select({0, 0, 5, 3}, {2, 3, 8, 8});
+    SetMetaRgn(dc);
+  }
+  if (clip) select({1, 1, 4, 7}, {4, 2, 7, 5});
+  SetWindowOrgEx(dc, 1, 2, nullptr);
+}
+
+TEST(LuBitmapDraw, ClipsAsTheSystemDoesToMetaAndClipRegions) {
+  constexpr TRect Area{-2, -2, 10, 10};
+  TluBitmap source(3, 2);
+  source.Clear(luRed);
+  const TBrushHandle red(CreateSolidBrush(RGB(255, 0, 0)));
+  for (const bool meta : {false, true}) {
+    for (const bool clip : {false, true}) {
+      TluBitmap drawn(8, 8);
+      TForeignSection tiled(8, 8);
+      TForeignSection filledTopDown(8, -8);
+      TForeignSection filled(8, 8);
+      for (const HDC dc : {drawn.GetDC(), tiled.DC.Get(), filledTopDown.DC.Get(), filled.DC.Get()})
+        Clip(dc, meta, clip);
+      source.Draw(drawn.GetDC(), Area, {0, 0, 1, 1});
+      source.Tile(tiled.DC.Get(), Area, source.GetRect());
+      const RECT area = ToSystem(Area);
+      ::FillRect(filledTopDown.DC.Get(), &area, red.Get());
+      ::FillRect(filled.DC.Get(), &area, red.Get());
+
+      drawn.SetAlpha(0);
+      EXPECT_EQ(PixelsOf(drawn), filledTopDown.Colors()) << "meta " << meta << ", clip " << clip;
+      EXPECT_EQ(tiled.Colors(), filled.Colors()) << "meta " << meta << ", clip " << clip;
+      EXPECT_NE(filled.Colors(), TLine(64)) << "meta " << meta << ", clip " << clip;
+    }
+  }
+}
+
 TEST(LuBitmapDraw, OntoItselfReadsTheOldPixels) {
   TluBitmap bitmap(1, 3);
   std::ranges::copy(TLine{1, 2, 3}, bitmap.GetBits());

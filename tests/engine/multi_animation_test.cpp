@@ -98,6 +98,29 @@ TEST_F(Engine, FramesFollowTheClockAndAChangeOfTime) {
   EXPECT_THAT(percents, ElementsAre(5, 10, 15, 53, 67, 80, 93, 100));
 }
 
+/// A counter that moves only when a test moves it, for the stopwatches to read.
+std::int64_t Counter = 0;
+std::int64_t ReadCounter() { return Counter; }
+
+TEST_F(Engine, EachTickAlsoAddsItsDrawingTimeToTheClocks) {
+  const TScopedValue clock(ReadCounterFunc, &ReadCounter);
+  const std::int64_t tenthOfASecond = TluTimer().GetFrequency() / 10;
+  std::vector<int> percents;
+  Script = [&](int percent) {
+    percents.push_back(percent);
+    if (percents.size() == 2) Counter += tenthOfASecond;  // The second slot's first frame.
+  };
+  Animation->SetTime(400);
+  const int first = Start();
+  const int second = Start();
+  MultiObject->DoMultiTimer(nullptr);
+  for (const int index : {first, second})
+    EXPECT_FLOAT_EQ(MultiAniArray.at(index).CurTime, 0.01F + 20 + 100);
+  while (TimerEnabled()) MultiObject->DoMultiTimer(nullptr);
+  EXPECT_THAT(percents, ElementsAre(5, 5, 35, 35, 40, 40, 45, 45, 50, 50, 55, 55, 60, 60, 65, 65,
+                                    70, 70, 75, 75, 80, 80, 85, 85, 90, 90, 95, 95, 100, 100));
+}
+
 TEST_F(Engine, AllSlotsPlayAtOnceAndThenTheTimerStops) {
   int finished = 0;
   Script = [&](int percent) { finished += percent == 100 ? 1 : 0; };

@@ -10,6 +10,8 @@ TEST(ColorModel, WorkedValues) {
       {luColorToColor16(0xFFFF0408), 0xF821},
       {luColorToColor15(0xFFFF0810), 0x7C22},
       {MulDiv16(65535, 65534, 65535), 65534},
+      {MulDiv16(3, 5, 0), 65535},
+      {MulDiv16(0, 0, 0), 65535},
       {HSLtoRGB(0, 1, 0.5F), luRed},
       {HSLtoRGB(0.3F, 0, 0.5F), 0xFF808080},
       {ChangeColor(0x80102030, 250, -40, 0, 200), 0x48FF0030},
