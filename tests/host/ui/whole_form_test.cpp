@@ -125,5 +125,50 @@ TEST_F(WholeForm, SurvivesAButtonThatRaisesOrFreesIt) {
   EXPECT_FALSE(Form);
 }
 
+TEST_F(WholeForm, ThatSizesItselfAroundAnchoredChildrenShowsTheSizesOfItsFile) {
+  constexpr std::string_view text = R"(object Form1: TForm
+  Left = 395
+  Height = 319
+  Top = 104
+  Width = 488
+  AutoSize = True
+  Caption = 'New Size'
+  ClientHeight = 319
+  ClientWidth = 488
+  object Panel1: TPanel
+    Left = 0
+    Height = 273
+    Top = 0
+    Width = 468
+    Anchors = [akTop, akLeft, akRight, akBottom]
+    BevelOuter = bvNone
+    object Label1: TLabel
+      Left = 5
+      Height = 20
+      Top = 6
+      Width = 6
+      Anchors = [akTop, akLeft, akBottom]
+      Caption = '1'
+    end
+  end
+end
+)";
+  std::string written(text);
+  std::vector<std::string> rounds;
+  for (int round = 0; round < 4; ++round) {
+    Form = CreateOwned<TForm>();
+    ReadComponent(*Form, written);
+    const auto* const panel = static_cast<TControl*>(Form->FindComponent(L"Panel1"));
+    const auto* const label = static_cast<TControl*>(Form->FindComponent(L"Label1"));
+    EXPECT_EQ(Form->GetClientRect(), (TRect{0, 0, 488, 319})) << "round " << round;
+    EXPECT_EQ(panel->GetBoundsRect(), (TRect{0, 0, 468, 273})) << "round " << round;
+    EXPECT_EQ(label->GetTop(), 6) << "round " << round;
+    EXPECT_EQ(label->GetHeight(), 20) << "round " << round;
+    written = WriteComponent(*Form);
+    rounds.push_back(written);
+  }
+  EXPECT_THAT(rounds, testing::Each(rounds.front()));
+}
+
 }  // namespace
 }  // namespace lumora::test
