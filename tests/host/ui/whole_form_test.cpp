@@ -5,6 +5,7 @@
 #include "host/core/form_writer.h"
 #include "host/graphics/image_collection.h"
 #include "host/ui/screen.h"
+#include "host/ui/standard/bit_btn.h"
 #include "host/ui/standard/button.h"
 #include "host/ui/standard/edit.h"
 #include "host/ui/standard/image.h"
@@ -168,6 +169,29 @@ end
     rounds.push_back(written);
   }
   EXPECT_THAT(rounds, testing::Each(rounds.front()));
+}
+
+TEST_F(WholeForm, ReadsBitmapsWithOrWithoutTheirLengthAndWritesTheLength) {
+  // bitmaps.form stores a 3 x 2 BMP file as the IDE does; bitmaps_unsized.form as written before.
+  const std::vector<TColor> pixels = {clRed, clLime, clBlue, clWhite, clBlack, clOlive};
+  const auto colors = [](TBitmap& bitmap) {
+    std::vector<TColor> found;
+    for (int y = 0; y < bitmap.GetHeight(); ++y) {
+      for (int x = 0; x < bitmap.GetWidth(); ++x)
+        found.push_back(bitmap.GetCanvas().GetPixel(x, y));
+    }
+    return found;
+  };
+  const std::string stored = ReadData("forms/bitmaps.form");
+  for (const std::string file : {"forms/bitmaps.form", "forms/bitmaps_unsized.form"}) {
+    Form = CreateOwned<TForm>();
+    ReadComponent(*Form, ReadData(file));
+    auto* const image = static_cast<TImage*>(Form->FindComponent(L"Image1"));
+    auto* const button = static_cast<TBitBtn*>(Form->FindComponent(L"BitBtn1"));
+    EXPECT_EQ(colors(image->GetPicture().GetBitmap()), pixels) << file;
+    EXPECT_EQ(colors(button->GetGlyph()), pixels) << file;
+    EXPECT_EQ(WriteComponent(*Form), stored) << file;
+  }
 }
 
 }  // namespace
