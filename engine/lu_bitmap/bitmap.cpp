@@ -3,22 +3,19 @@
 #include "engine/lu_bitmap/bitmap.h"
 
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "engine/lu_bitmap/registry.h"
+#include "engine/pixels/decoded_image.h"
 #include "host/core/class_info.h"
 #include "host/core/exceptions.h"
 
 namespace lumora {
 namespace {
 
-// The system counts a section's bytes in an int, as the kernels count its pixels.
-constexpr std::int64_t MaxPixels = std::numeric_limits<int>::max() / sizeof(TluColor);
-
 /// Null when the system refuses, or the size is too large to ask for.
 TBitmapHandle CreateSection(std::int64_t width, std::int64_t height, void*& bits) {
-  if (width * height > MaxPixels) return {};
+  if (width * height > pixels::MaxBitmapPixels) return {};
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = static_cast<LONG>(width);

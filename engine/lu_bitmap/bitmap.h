@@ -144,7 +144,9 @@ class LU_API TluBitmap : public TPersistent, public TluInertDrawing {
   /// The package's own record: name, width, height and pixels.
   void LoadFromStream(TStream& stream);
   void SaveToStream(TStream& stream) const;
-  /// Reads an 8-bit PCX image from the stream's position to its end; ignores what is no PCX.
+  /// Reads an 8-bit PCX image of one plane from the stream's position to its end; ignores what is
+  /// no PCX. Raises EInvalidGraphic, having read no more than the header, for a PCX of another
+  /// kind or of more pixels than a bitmap can hold.
   void LoadFromPcxStream(TStream& stream);
   /// Loads a bitmap resource from a module file, or for an empty file name from the program.
   /// Does nothing when the file or the resource is missing.

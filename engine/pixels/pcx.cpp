@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 namespace lumora::pixels {
 namespace {
@@ -33,12 +34,24 @@ std::optional<TPCXHeader> ReadHeader(TByteSource& source) {
 
 TDecodedImage CheckedSize(const TPCXHeader& header) {
   TDecodedImage image{header.XMax - header.XMin + 1, header.YMax - header.YMin + 1};
-  if (image.Width <= 0 || image.Height <= 0 ||
-      std::cmp_greater(std::int64_t{header.BytesPerLine} * image.Height, image.Pixels.max_size())) {
+  if (image.Width <= 0 || image.Height <= 0) {
     throw EPcxError("The PCX image has an impossible size");
   }
-  if (header.ColorPlanes != 1) throw EPcxError("The PCX image must have one colour plane");
-  if (header.BytesPerLine * 8 < image.Width * FSourceBPS) {
+  if (header.ColorPlanes != 1) {
+    throw EPcxError("PCX images in " + std::to_string(header.ColorPlanes) +
+                    " colour planes are not supported, only in one");
+  }
+  if (header.BitsPerPixel != FSourceBPS) {
+    const int bits = header.BitsPerPixel;
+    throw EPcxError("PCX images of " + std::to_string(bits) + (bits == 1 ? " bit" : " bits") +
+                    " per pixel are not supported, only of 8");
+  }
+  // Checked before anything is decoded, for a few bytes of runs can claim gigabytes.
+  if (std::int64_t{image.Width} * image.Height > MaxBitmapPixels) {
+    throw EPcxError("The PCX image is too large for a bitmap: " + std::to_string(image.Width) +
+                    " x " + std::to_string(image.Height) + " pixels");
+  }
+  if (header.BytesPerLine < image.Width) {
     throw EPcxError("The rows of the PCX image are shorter than its width");
   }
   return image;
@@ -62,18 +75,32 @@ TPalette MakePalette(const TPCXHeader& header, TBytes& data, TByteSource& source
   return palette;
 }
 
-/// Expands runs to `count` bytes, or to fewer if `data` run out.
-TBytes PcxDecode(TByteView data, std::size_t count) {
-  TBytes bytes;
-  for (std::size_t i = 0; i < data.size() && bytes.size() < count; ++i) {
+/// Expands runs into `rows` rows of `stride` bytes and keeps the first `width` bytes of each; gives
+/// fewer if `data` run out.
+TBytes PcxDecode(TByteView data, std::size_t width, std::size_t stride, std::size_t rows) {
+  const std::uint64_t count = std::uint64_t{stride} * rows;
+  std::uint64_t stored = 0;
+  TBytes kept;
+  const auto put = [&](std::uint8_t value, std::uint64_t run) {
+    for (run = std::min(run, count - stored); run > 0;) {
+      const std::uint64_t column = stored % stride;
+      const std::uint64_t step = std::min(run, stride - column);
+      if (column < width) {
+        kept.insert(kept.end(), std::min<std::uint64_t>(step, width - column), value);
+      }
+      stored += step;
+      run -= step;
+    }
+  };
+  for (std::size_t i = 0; i < data.size() && stored < count; ++i) {
     if (data[i] < RunMark) {
-      bytes.push_back(data[i]);
+      put(data[i], 1);
     } else if (i + 1 < data.size()) {
       const std::size_t run = data[i] & MaxRun;
-      bytes.insert(bytes.end(), std::min(run, count - bytes.size()), data[++i]);
+      put(data[++i], run);
     }
   }
-  return bytes;
+  return kept;
 }
 
 void RowConvertIndexed8(TByteView indices, const TPalette& palette, std::vector<TluColor>& pixels) {
@@ -91,14 +118,18 @@ std::optional<TDecodedImage> ReadPcx(TByteSource& source) {
   source.Read(data.data(), data.size());
   const TPalette palette = MakePalette(*header, data, source);
 
-  const std::size_t stride = header->BytesPerLine;
-  const std::size_t size = stride * image.Height;
-  if (header->Encoding == RunLengthEncoding) data = PcxDecode(data, size);
-  if (data.size() < size) source.RaiseCutOff();
+  const auto width = static_cast<std::size_t>(image.Width);
+  const auto rows = static_cast<std::size_t>(image.Height);
+  std::size_t stride = header->BytesPerLine;
+  if (header->Encoding == RunLengthEncoding) {
+    data = PcxDecode(data, width, stride, rows);
+    stride = width;
+  }
+  if (data.size() < std::uint64_t{stride} * rows) source.RaiseCutOff();
 
-  image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height);
-  for (std::size_t row = 0; row < size; row += stride) {
-    RowConvertIndexed8(TByteView(data).subspan(row, image.Width), palette, image.Pixels);
+  image.Pixels.reserve(width * rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    RowConvertIndexed8(TByteView(data).subspan(row * stride, width), palette, image.Pixels);
   }
   return image;
 }

@@ -28,14 +28,16 @@ static_assert(sizeof(TPCXHeader) == 128);
 inline constexpr int FSourceBPS = 8;
 inline constexpr int FTargetBPS = 8;
 
-/// A PCX header describes what cannot be, or is not one plane of 8-bit indices.
+/// A PCX header describes what cannot be, what is not one plane of 8-bit indices, or more pixels
+/// than a bitmap can hold.
 class EPcxError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 /// Reads the rest of `source` as a PCX file, to opaque pixels; gives nothing when it is no PCX.
-/// Raises EPcxError for a bad header, and the source's exception when rows or palette are missing.
+/// Raises EPcxError for a bad header before it reads any further, and the source's exception when
+/// rows or palette are missing.
 std::optional<TDecodedImage> ReadPcx(TByteSource& source);
 
 }  // namespace lumora::pixels

@@ -8,9 +8,13 @@
 #include "host/core/resources.h"
 #include "host/graphics/bmp_format.h"
 #include "host/graphics/dib_section.h"
+#include "host/graphics/image_bytes.h"
 
 namespace lumora::host {
 namespace {
+
+/// Stored data put the file's length before the file.
+using TDataLength = std::uint32_t;
 
 TRect WholeOf(const TDibSection& section) {
   return {0, 0, section.GetSize().Width, section.GetSize().Height};
@@ -157,6 +161,25 @@ TBytes TBitmap::SaveToBytes() const {
   if (GetPixelFormat() != pfDevice) return EncodeBmpFile(*FSection);
   // Saved at 32 bits, the meaningless fourth bytes would come back as alpha.
   return EncodeBmpFile(*FSection->Converted(FSection->GetSize(), pf24bit));
+}
+
+void TBitmap::ReadData(TByteView data) {
+  // Without the length, byte 4 is the high half of the file's own size, which would have to be
+  // more than a gigabyte to look like the signature.
+  const TByteView afterLength = data.subspan(std::min(data.size(), sizeof(TDataLength)));
+  if (!Recognizes(afterLength)) return LoadFromBytes(data);
+  LoadFromBytes(BytesAt(afterLength, 0, RecordAt<TDataLength>(data, 0)));
+}
+
+TBytes TBitmap::WriteData() const {
+  const TBytes file = SaveToBytes();
+  if (file.empty()) return {};
+  const auto length = static_cast<TDataLength>(file.size());
+  TBytes data;
+  data.reserve(sizeof length + file.size());
+  AppendBytes(data, &length, sizeof length);
+  AppendBytes(data, file.data(), file.size());
+  return data;
 }
 
 void TBitmap::LoadFromResourceName(HMODULE module, std::wstring_view name) {

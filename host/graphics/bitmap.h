@@ -74,6 +74,10 @@ class LU_HOST_API TBitmap : public TGraphic {
   static bool Recognizes(TByteView bytes);
   void LoadFromBytes(TByteView bytes) override;
   TBytes SaveToBytes() const override;
+  /// The file's length in 4 bytes, little-endian, and the file; data without the length, as
+  /// written by earlier versions, are read too.
+  void ReadData(TByteView data) override;
+  TBytes WriteData() const override;
   /// Loads a bitmap resource in its own format, alpha included; a name such as "#12" is a number.
   /// Raises EResNotFound when the module has none of that name.
   void LoadFromResourceName(HMODULE module, std::wstring_view name);

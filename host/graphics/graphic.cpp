@@ -44,8 +44,8 @@ void TGraphic::AssignTo(TPersistent& dest) const {
 }
 
 void TGraphic::DefineProperties(TFiler& filer) {
-  filer.DefineBinary({L"Data", !IsEmpty(), [this](const TBytes& data) { LoadFromBytes(data); },
-                      [this] { return SaveToBytes(); }});
+  filer.DefineBinary({L"Data", !IsEmpty(), [this](const TBytes& data) { ReadData(data); },
+                      [this] { return WriteData(); }});
 }
 
 }  // namespace lumora::host

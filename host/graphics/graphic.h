@@ -53,6 +53,12 @@ class LU_HOST_API TGraphic : public TPersistent {
   /// Stores the image as `Data`.
   void DefineProperties(TFiler& filer) override;
 
+  /// Takes the image from the bytes of a stored `Data`: for most classes, the contents of a file.
+  /// Bad data raise EInvalidGraphic and change nothing.
+  virtual void ReadData(TByteView data) { LoadFromBytes(data); }
+  /// The bytes of a stored `Data`.
+  virtual TBytes WriteData() const { return SaveToBytes(); }
+
  protected:
   void Changed() { OnChange(this); }
 

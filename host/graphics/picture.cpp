@@ -12,9 +12,13 @@
 namespace lumora::host {
 namespace {
 
-std::unique_ptr<TGraphic> Decode(const TGraphicFormat* format, TByteView bytes) {
+std::unique_ptr<TGraphic> Make(const TGraphicFormat* format) {
   if (!format) throw EInvalidGraphic(L"Unknown picture format");
-  auto graphic = format->Make();
+  return format->Make();
+}
+
+std::unique_ptr<TGraphic> Decode(const TGraphicFormat* format, TByteView bytes) {
+  auto graphic = Make(format);
   graphic->LoadFromBytes(bytes);
   return graphic;
 }
@@ -110,14 +114,15 @@ void TPicture::ReadData(TByteView data) {
     return;
   }
   const TByteView name = BytesAt(data, 1, data[0]);
-  const auto* const format = FindFormatByClassName(std::wstring(name.begin(), name.end()));
-  Replace(Decode(format, data.subspan(1 + name.size())));
+  auto graphic = Make(FindFormatByClassName(std::wstring(name.begin(), name.end())));
+  graphic->ReadData(data.subspan(1 + name.size()));
+  Replace(std::move(graphic));
 }
 
 TBytes TPicture::WriteData() const {
   if (IsEmpty()) return {};
   const std::string name = ToUtf8(FGraphic->ClassName());
-  const TBytes image = FGraphic->SaveToBytes();
+  const TBytes image = FGraphic->WriteData();
   TBytes data{static_cast<std::uint8_t>(name.size())};
   AppendBytes(data, name.data(), name.size());
   AppendBytes(data, image.data(), image.size());

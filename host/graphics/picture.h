@@ -20,7 +20,8 @@ class LU_HOST_API TPicture : public TPersistent {
   void Assign(const TPersistent& source) override;
   /// Gives a graphic the picture's image.
   void AssignTo(TPersistent& dest) const override;
-  /// Stores `Data`: a byte with the length of the graphic's class name, that name, and its bytes.
+  /// Stores `Data`: a byte with the length of the graphic's class name, that name, and the
+  /// graphic's own `Data`.
   void DefineProperties(TFiler& filer) override;
 
   /// Null when there is none.

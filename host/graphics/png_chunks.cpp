@@ -18,8 +18,8 @@ constexpr std::size_t ChunkFrame = 12;  // Length, type and checksum.
 constexpr std::size_t HeaderLength = 13;
 constexpr std::int64_t BestDeflateRatio = 1032;
 
-void Require(bool condition, const wchar_t* fault) {
-  if (!condition) throw EInvalidGraphic(std::wstring(L"Invalid PNG image: ") + fault);
+void Require(bool condition, std::wstring_view fault) {
+  if (!condition) throw EInvalidGraphic(L"Invalid PNG image: " + std::wstring(fault));
 }
 
 constexpr auto CrcTable = [] {
@@ -67,7 +67,19 @@ struct THeader {
   std::int64_t Bytes = 0;
 };
 
-/// The samples in a pixel; 0 for a colour type that does not exist at that depth.
+/// The colour type's name, or nothing for one that does not exist.
+std::wstring_view ColorTypeName(TPngColorType type) {
+  switch (type) {
+    case pctGrayscale: return L"greyscale";
+    case pctRGB: return L"RGB";
+    case pctPalette: return L"palette";
+    case pctGrayscaleAlpha: return L"greyscale with alpha";
+    case pctRGBAlpha: return L"RGB with alpha";
+  }
+  return {};
+}
+
+/// The samples in a pixel; 0 for a bit depth that the colour type does not allow.
 int SampleCount(TPngColorType type, int depth) {
   const bool packed = depth == 1 || depth == 2 || depth == 4;
   const bool whole = depth == 8 || depth == 16;
@@ -88,8 +100,12 @@ THeader ReadHeader(const TChunk& chunk) {
   Require(pixels > 0 && pixels <= MaxImagePixels, L"the size is out of range");
   const int depth = chunk.Data[8];
   const auto type = static_cast<TPngColorType>(chunk.Data[9]);
+  const std::wstring typeNumber = L"colour type " + std::to_wstring(chunk.Data[9]);
+  const std::wstring_view typeName = ColorTypeName(type);
+  Require(!typeName.empty(), L"the " + typeNumber + L" is unknown");
   const int samples = SampleCount(type, depth);
-  Require(samples > 0, L"the colour type is unknown");
+  Require(samples > 0, typeNumber + L" (" + std::wstring(typeName) +
+                           L") does not allow a bit depth of " + std::to_wstring(depth));
   Require(chunk.Data[10] == 0 && chunk.Data[11] == 0 && chunk.Data[12] <= 1,
           L"the encoding is unknown");
   return {type, depth, static_cast<std::int64_t>(pixels) * samples * depth / 8};

@@ -5,6 +5,7 @@
 
 #include "host/core/callback_boundary.h"
 #include "host/ui/form.h"
+#include "host/ui/layout.h"
 #include "host/ui/screen.h"
 
 namespace lumora::host {
@@ -154,13 +155,7 @@ void TCustomForm::AlignControls() {
 void TCustomForm::AdjustSize() {
   if (!FAutoSize || IsLoading() || GetControls().empty()) return;
   const TPin pin(*this);  // A handler of the new width may free the form.
-  TSize extent;
-  for (const TControl* const child : GetControls()) {
-    if (!child->IsDisplayed()) continue;
-    extent.Width = std::max(extent.Width, child->GetBoundsRect().Right + GetPadding().GetRight());
-    extent.Height =
-        std::max(extent.Height, child->GetBoundsRect().Bottom + GetPadding().GetBottom());
-  }
+  const TSize extent = TLayout::Extent(*this);
   SetClientWidth(extent.Width);
   SetClientHeight(extent.Height);
 }

@@ -18,11 +18,14 @@ std::pair<int, int> DockingOrder(const TControl* control) {
   }
 }
 
+/// Whether the high edge of one axis moves with the parent's far edge.
+bool FollowsFarEdge(bool holdsLow, bool holdsHigh) { return holdsHigh || !holdsLow; }
+
 /// Moves the edges `low` and `high` of one axis after the parent has grown by `growth`.
 void FollowAnchors(int& low, int& high, bool holdsLow, bool holdsHigh, int growth) {
   const int shift = holdsHigh ? growth : growth / 2;
   if (!holdsLow) low += shift;
-  if (holdsHigh || !holdsLow) high += shift;
+  if (FollowsFarEdge(holdsLow, holdsHigh)) high += shift;
 }
 
 }  // namespace
@@ -38,6 +41,26 @@ void TLayout::Apply(TWinControl& parent, TRect area) {
       Dock(*child, area);
     }
   }
+}
+
+TSize TLayout::Extent(TWinControl& parent) {
+  const TPadding& padding = parent.GetPadding();
+  TSize extent;
+  for (const TControl* const child : parent.GetControls()) {
+    if (!child->IsDisplayed()) continue;
+    // Aligned children are placed by the parent's area, not by their anchors.
+    const TAnchors anchors =
+        child->GetAlign() == alNone ? child->GetAnchors() : TAnchors{akLeft, akTop};
+    const TRect bounds = child->GetBoundsRect();
+    const TSize placedIn = child->FAnchorBase.ParentSize;
+    const bool followsRight = FollowsFarEdge(anchors.Contains(akLeft), anchors.Contains(akRight));
+    const bool followsBottom = FollowsFarEdge(anchors.Contains(akTop), anchors.Contains(akBottom));
+    extent.Width =
+        std::max(extent.Width, followsRight ? placedIn.Width : bounds.Right + padding.GetRight());
+    extent.Height = std::max(extent.Height,
+                             followsBottom ? placedIn.Height : bounds.Bottom + padding.GetBottom());
+  }
+  return extent;
 }
 
 void TLayout::Place(TControl& child, const TRect& bounds) {

@@ -75,8 +75,12 @@ void TLabel::Paint() {
 void TLabel::AdjustSize() {
   if (!FAutoSize || IsLoading()) return;
   TSize size = MeasureCaption(*this, GetCaption(), GetTextFlags());
-  const bool stretched = GetAnchors().Contains(akLeft) && GetAnchors().Contains(akRight);
-  if (FWordWrap || stretched) size.Width = GetWidth();
+  // An extent that the anchors stretch between two edges is theirs to keep.
+  const TAnchors anchors = GetAnchors();
+  if (FWordWrap || (anchors.Contains(akLeft) && anchors.Contains(akRight))) {
+    size.Width = GetWidth();
+  }
+  if (anchors.Contains(akTop) && anchors.Contains(akBottom)) size.Height = GetHeight();
   ResizeLabel(*this, FAlignment, size);
 }
 

@@ -9,7 +9,8 @@ namespace lumora::host {
 class LU_HOST_API TLabel : public TGraphicControl {
   LU_CLASS
  public:
-  /// A new label is transparent and takes the size of its text.
+  /// A new label is transparent and takes the size of its text, but for an extent that its
+  /// anchors stretch between two edges of the parent.
   TLabel();
 
   TAlignment GetAlignment() const { return FAlignment; }

@@ -56,6 +56,12 @@ def png(kind, depth, extra="", interlaced=False, size=(WIDTH, HEIGHT), compress=
     return out + chunk(b"IDAT", compress(b"".join(rows))) + chunk(b"IEND")
 
 
+def with_header(file, depth, number):
+    """The file with another bit depth and colour type in its header."""
+    header = file[16:24] + bytes([depth, number]) + file[26:29]
+    return file[:8] + chunk(b"IHDR", header) + file[33:]
+
+
 for kind, (number, _, depths) in TYPES.items():
     for depth in depths:
         for extra in ["", "_key"] if number < 4 else [""]:
@@ -70,6 +76,8 @@ for name, file in {
     "bad_large": png("rgba", 8, size=(10000, 10000)),
     "bad_zero": png("rgba", 8, size=(0, HEIGHT)),
     "bad_depth": png("rgb", 4),
+    "bad_depth_palette": with_header(png("palette", 8), 16, 3),
+    "bad_type": with_header(png("rgb", 8), 8, 5),
     "bad_rows": png("rgba", 8, size=(WIDTH, HEIGHT + 1)),
     "bad_deflate": png("rgba", 8, compress=lambda data: zlib.compress(data)[:20]),
     "bad_filter": png("rgba", 8, compress=lambda data: zlib.compress(b"\x09" + data[1:])),

@@ -125,9 +125,14 @@ TEST_F(BitmapLoading, PcxFromAnotherProgram) {
 
 TEST_F(BitmapLoading, PcxVariants) {
   // Padded rows, a run of nothing, and one that overshoots the image.
-  LoadPcx(ReadData("corpus/pcx/fixed_palette_runs.pcx"));
+  const std::string runs = ReadData("corpus/pcx/fixed_palette_runs.pcx");
+  LoadPcx(runs);
   EXPECT_EQ(PixelsOf(Bitmap),
             (TColors{0xFF808080, 0xFF808080, 0xFF808080, 0xFF008000, 0xFF008000, 0xFF008000}));
+  // A run from the padding of one row into the next.
+  LoadPcx(runs.substr(0, 128) + "\xC3\x07\xC3\x02\x01\x00");
+  EXPECT_EQ(PixelsOf(Bitmap),
+            (TColors{0xFF808080, 0xFF808080, 0xFF808080, 0xFF008000, 0xFF008000, 0xFF800000}));
   LoadPcx(Patched(ReadData("corpus/pcx/raw.pcx"), 0, "\xCD"));
   EXPECT_EQ(PixelsOf(Bitmap), (TColors{0xFF000102, 0xFF030405, 0xFF060708, 0xFFFDFEFF}));
 }
@@ -154,6 +159,33 @@ TEST_F(BitmapLoading, DamagedPcxRaisesAndChangesNothing) {
   LoadPcx(Patched(Pcx(), 0, "\5"));
   LoadPcx("no PCX");
   EXPECT_TRUE(Unchanged());
+}
+
+TEST_F(BitmapLoading, PcxOfOtherDepthsOrTooLargeIsRefusedBeforeItsRowsAreRead) {
+  // 2 x 2 pixels in rows of two bytes, with no palette after them: read as 8-bit indices, they
+  // would pass the header's checks and then miss their palette.
+  const auto onePlane = [](char bits) {
+    return Patched(Patched(Patched(Pcx().substr(0, 128), 3, {bits}), 8, "\1\0\1\0"s), 66, "\2\0"s) +
+           "\1\2\3\4";
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {onePlane(1), "PCX images of 1 bit per pixel are not supported, only of 8"},
+      {onePlane(2), "PCX images of 2 bits per pixel are not supported, only of 8"},
+      {onePlane(4), "PCX images of 4 bits per pixel are not supported, only of 8"},
+      {Patched(Pcx(), 8, "\x2F\x75\x2F\x75"),
+       "The PCX image is too large for a bitmap: 30000 x 30000 pixels"},
+  };
+  for (const auto& [bytes, message] : refused) {
+    TMemoryStream stream = StreamOf(bytes);
+    try {
+      Bitmap.LoadFromPcxStream(stream);
+      ADD_FAILURE() << message;
+    } catch (const EInvalidGraphic& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_EQ(stream.GetPosition(), 128) << message;
+    EXPECT_TRUE(Unchanged());
+  }
 }
 
 TEST_F(BitmapLoading, ResourcesOfADll) {

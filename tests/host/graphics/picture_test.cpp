@@ -82,14 +82,22 @@ TEST(Picture, AFailedLoadChangesNothing) {
   TBytes oversized = cut;
   oversized[27] = 0x7F;  // In the width of the image's own header.
   cut.pop_back();
-  for (const TBytes& bytes :
-       {TBytes(), TBytes{'B', 'M'}, TBytes{9, 'T'}, TBytes{1, 'T', 0}, cut, oversized}) {
+  // A bitmap's data claim a file longer than they hold.
+  const TBytes bitmapData{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 9, 0, 0, 0, 'B', 'M'};
+  for (const TBytes& bytes : {TBytes(), TBytes{'B', 'M'}, TBytes{9, 'T'}, TBytes{1, 'T', 0}, cut,
+                              oversized, bitmapData}) {
     TMemoryStream stream(bytes);
     EXPECT_THROW(picture.LoadFromStream(stream), EInvalidGraphic);
     if (bytes.empty()) continue;
     EXPECT_THROW(TDataFiler(picture).Data.Read(bytes), EInvalidGraphic);
   }
   EXPECT_EQ(picture.GetWidth(), 3);
+
+  TBitmap glyph(3, 2);
+  glyph.OnChange = [](TObject*) { ADD_FAILURE(); };
+  EXPECT_THROW(TDataFiler(glyph).Data.Read(TBytes(bitmapData.begin() + 8, bitmapData.end())),
+               EInvalidGraphic);
+  EXPECT_EQ(glyph.GetWidth(), 3);
 }
 
 TEST(Picture, AChangeHandlerMayFreeIt) {

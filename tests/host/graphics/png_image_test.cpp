@@ -115,8 +115,26 @@ TEST(PngImage, ADamagedFileRaisesAndChangesNothing) {
   png.LoadFromBytes(good);
   png.OnChange = [](TObject*) { ADD_FAILURE(); };
 
-  for (const std::string fault : {"huge", "large", "zero", "depth", "rows", "deflate", "filter"}) {
-    EXPECT_THROW(png.LoadFromBytes(ImageFile("bad_" + fault + ".png")), EInvalidGraphic) << fault;
+  const std::string invalid = "Invalid PNG image: ";
+  const std::string damaged = "The picture's data is damaged";
+  const std::pair<std::string, std::string> faults[] = {
+      {"huge", invalid + "the size is out of range"},
+      {"large", invalid + "pixels are missing"},
+      {"zero", invalid + "the size is out of range"},
+      {"type", invalid + "the colour type 5 is unknown"},
+      {"depth", invalid + "colour type 2 (RGB) does not allow a bit depth of 4"},
+      {"depth_palette", invalid + "colour type 3 (palette) does not allow a bit depth of 16"},
+      {"rows", damaged},
+      {"deflate", damaged},
+      {"filter", damaged},
+  };
+  for (const auto& [fault, message] : faults) {
+    try {
+      png.LoadFromBytes(ImageFile("bad_" + fault + ".png"));
+      ADD_FAILURE() << fault;
+    } catch (const EInvalidGraphic& error) {
+      EXPECT_EQ(error.what(), message) << fault;
+    }
   }
   const TBytes other = ImageFile("rgb_8_key.png");
   for (std::size_t at = 0; at < other.size(); ++at) {

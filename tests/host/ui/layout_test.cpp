@@ -100,6 +100,20 @@ TEST_F(Layout, AFormThatSizesItselfMayBeFreedByAHandlerOfItsNewWidth) {
   EXPECT_FALSE(Form.Get());
 }
 
+TEST_F(Layout, AFormThatSizesItselfKeepsAChildOnItsFarEdgesWhereItWasPut) {
+  TControl* const growing = Add<TGraphicProbe>({10, 10, 100, 50});
+  TControl* const corner = Add<TGraphicProbe>({300, 250, 390, 290});
+  corner->SetAnchors({akRight, akBottom});
+  Form->SetAutoSize(true);
+  EXPECT_EQ(Form->GetClientRect(), (TRect{0, 0, 400, 300}));
+  growing->SetWidth(500);
+  EXPECT_EQ(Form->GetClientRect(), (TRect{0, 0, 510, 300}));
+  EXPECT_EQ(corner->GetBoundsRect(), (TRect{410, 250, 500, 290}));
+  growing->SetWidth(90);
+  EXPECT_EQ(Form->GetClientRect(), (TRect{0, 0, 400, 300}));
+  EXPECT_EQ(corner->GetBoundsRect(), (TRect{300, 250, 390, 290}));
+}
+
 TEST_F(Layout, AHandlerThatPutsTheNewParentInsideTheControlWins) {
   TWinControl* const old = Add<TWindowProbe>({0, 0, 200, 200});
   TControl* const moved = Add<TWindowProbe>({0, 0, 200, 20}, old);

@@ -5,6 +5,7 @@
 #include "host/core/form_writer.h"
 #include "host/graphics/image_collection.h"
 #include "host/ui/screen.h"
+#include "host/ui/standard/bit_btn.h"
 #include "host/ui/standard/button.h"
 #include "host/ui/standard/edit.h"
 #include "host/ui/standard/image.h"
@@ -123,6 +124,74 @@ TEST_F(WholeForm, SurvivesAButtonThatRaisesOrFreesIt) {
   order.SendButton->OnClick = [&](TObject*) { order.Free(); };
   Click(CenterOf(*order.SendButton));
   EXPECT_FALSE(Form);
+}
+
+TEST_F(WholeForm, ThatSizesItselfAroundAnchoredChildrenShowsTheSizesOfItsFile) {
+  constexpr std::string_view text = R"(object Form1: TForm
+  Left = 395
+  Height = 319
+  Top = 104
+  Width = 488
+  AutoSize = True
+  Caption = 'New Size'
+  ClientHeight = 319
+  ClientWidth = 488
+  object Panel1: TPanel
+    Left = 0
+    Height = 273
+    Top = 0
+    Width = 468
+    Anchors = [akTop, akLeft, akRight, akBottom]
+    BevelOuter = bvNone
+    object Label1: TLabel
+      Left = 5
+      Height = 20
+      Top = 6
+      Width = 6
+      Anchors = [akTop, akLeft, akBottom]
+      Caption = '1'
+    end
+  end
+end
+)";
+  std::string written(text);
+  std::vector<std::string> rounds;
+  for (int round = 0; round < 4; ++round) {
+    Form = CreateOwned<TForm>();
+    ReadComponent(*Form, written);
+    const auto* const panel = static_cast<TControl*>(Form->FindComponent(L"Panel1"));
+    const auto* const label = static_cast<TControl*>(Form->FindComponent(L"Label1"));
+    EXPECT_EQ(Form->GetClientRect(), (TRect{0, 0, 488, 319})) << "round " << round;
+    EXPECT_EQ(panel->GetBoundsRect(), (TRect{0, 0, 468, 273})) << "round " << round;
+    EXPECT_EQ(label->GetTop(), 6) << "round " << round;
+    EXPECT_EQ(label->GetHeight(), 20) << "round " << round;
+    written = WriteComponent(*Form);
+    rounds.push_back(written);
+  }
+  EXPECT_THAT(rounds, testing::Each(rounds.front()));
+}
+
+TEST_F(WholeForm, ReadsBitmapsWithOrWithoutTheirLengthAndWritesTheLength) {
+  // bitmaps.form stores a 3 x 2 BMP file as the IDE does; bitmaps_unsized.form as written before.
+  const std::vector<TColor> pixels = {clRed, clLime, clBlue, clWhite, clBlack, clOlive};
+  const auto colors = [](TBitmap& bitmap) {
+    std::vector<TColor> found;
+    for (int y = 0; y < bitmap.GetHeight(); ++y) {
+      for (int x = 0; x < bitmap.GetWidth(); ++x)
+        found.push_back(bitmap.GetCanvas().GetPixel(x, y));
+    }
+    return found;
+  };
+  const std::string stored = ReadData("forms/bitmaps.form");
+  for (const std::string file : {"forms/bitmaps.form", "forms/bitmaps_unsized.form"}) {
+    Form = CreateOwned<TForm>();
+    ReadComponent(*Form, ReadData(file));
+    auto* const image = static_cast<TImage*>(Form->FindComponent(L"Image1"));
+    auto* const button = static_cast<TBitBtn*>(Form->FindComponent(L"BitBtn1"));
+    EXPECT_EQ(colors(image->GetPicture().GetBitmap()), pixels) << file;
+    EXPECT_EQ(colors(button->GetGlyph()), pixels) << file;
+    EXPECT_EQ(WriteComponent(*Form), stored) << file;
+  }
 }
 
 }  // namespace
