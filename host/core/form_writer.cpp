@@ -20,14 +20,16 @@ class TDataWriter final : public TFiler {
  public:
   TDataWriter(const std::wstring& prefix, TAssignments& out) : FPrefix(prefix), FOut(out) {}
 
-  void DefineInteger(const TStoredData<int>& data) override { Write<TNumber>(data); }
-  void DefineStrings(const TStoredData<TLines>& data) override { Write<TLines>(data); }
-  void DefineBinary(const TStoredData<TBytes>& data) override { Write<TBytes>(data); }
+  void DefineInteger(const TStoredData<int>& data) override { Write(data); }
+  void DefineStrings(const TStoredData<TLines>& data) override { Write(data); }
+  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Write(data); }
+  void DefineBinary(const TStoredData<TBytes>& data) override { Write(data); }
 
  private:
-  template <class Literal, class T>
+  template <class T>
   void Write(const TStoredData<T>& data) {
-    if (data.HasData) FOut.push_back({FPrefix + std::wstring(data.Name), Literal{data.Write()}});
+    if (data.HasData)
+      FOut.push_back({FPrefix + std::wstring(data.Name), DataLiteral(data.Write())});
   }
 
   const std::wstring& FPrefix;
@@ -98,6 +100,7 @@ class TFormWriter {
   std::optional<TValue> LiteralFor(const TProperty& property, const TPropertyValue& value) const {
     switch (property.Kind) {
       case TPropertyKind::Set: return WriteSet(property.Ordinal, std::get<std::int64_t>(value));
+      case TPropertyKind::Float: return WriteFloat(property.Name, std::get<double>(value));
       case TPropertyKind::String: return std::get<std::wstring>(value);
       case TPropertyKind::Reference: return PathOf(std::get<TPersistent*>(value));
       case TPropertyKind::Event: return HandlerOf(std::get<TEventBase>(value));

@@ -48,11 +48,12 @@ class TParser {
   }
 
   TValue ParseValue() {
+    if (FLexer.AtReal()) return FLexer.TakeReal();
     if (FLexer.AtNumber()) return FLexer.TakeNumber();
     if (FLexer.AtString()) return FLexer.TakeString();
     if (FLexer.AtName()) return TIdentifier{FLexer.TakePath()};
     if (FLexer.Accept('[')) return ParseElements();
-    if (FLexer.Accept('(')) return ParseLines();
+    if (FLexer.Accept('(')) return ParseList();
     if (FLexer.Accept('{')) return ParseBytes();
     if (FLexer.Accept('<')) return ParseItems();
     FLexer.Expected(L"Value");
@@ -68,11 +69,11 @@ class TParser {
     return elements;
   }
 
-  TLines ParseLines() {
-    TLines lines;
-    while (FLexer.AtString()) lines.push_back(FLexer.TakeString());
-    FLexer.Expect(')');
-    return lines;
+  TList ParseList() {
+    const auto level = Descend();
+    TList list;
+    while (!FLexer.Accept(')')) list.push_back(ParseValue());
+    return list;
   }
 
   TBytes ParseBytes() {

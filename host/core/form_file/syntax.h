@@ -34,6 +34,11 @@ struct TNumber {
   bool Hexadecimal = false;
 };
 
+/// `0.9258564814`, `-25.000000000000000000` or `1.5E-3`: a number with a point or an exponent.
+struct TReal {
+  double Value = 0;
+};
+
 /// `alClient` or `Book.Page1`.
 struct TIdentifier {
   std::wstring Name;
@@ -43,9 +48,6 @@ struct TIdentifier {
 struct TElements {
   std::vector<std::wstring> Names;
 };
-
-/// `('one' 'two')`.
-using TLines = std::vector<std::wstring>;
 
 struct TAssignment;
 
@@ -58,8 +60,16 @@ struct TItem {
 /// `<item ... end item ... end>`.
 using TItems = std::vector<TItem>;
 
+struct TValue;
+
+/// `('one' 'two')` or `(700 484)`: values of any kinds, lists among them.
+using TList = std::vector<TValue>;
+
 /// A string is `'It''s'#13#10 + 'more'`, and bytes are `{0AFF}`.
-using TValue = std::variant<TNumber, std::wstring, TIdentifier, TElements, TLines, TBytes, TItems>;
+struct TValue
+    : std::variant<TNumber, TReal, std::wstring, TIdentifier, TElements, TList, TBytes, TItems> {
+  using variant::variant;
+};
 
 /// `Font.Name = value`.
 struct TAssignment {

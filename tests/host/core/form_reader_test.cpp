@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "host/core/form_writer.h"
 #include "tests/host/core/probes.h"
 
@@ -88,14 +92,22 @@ TEST_F(FormReader, MakesTwoRootsForOneOwner) {
 }
 
 TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
-  for (const std::string line :
+  const auto expectFault = [this](const std::string& line) {
+    EXPECT_EQ(
+        FaultLine("object TProbe Items = <item end>\nobject A: TProbe\n" + line + "\nend end"), 3U)
+        << line;
+  };
+  for (const char* const line :
        {"No = 1", "Level.No = 1", "Lines.No = 1", "Lines = 1", "Depth = 1", "Level = 2147483648",
         "Level = 'a'", "Hint = 1", "Sides = [sdNo]", "Tint = $100000000", "Peer = No",
         "Peer = A.No", "OnPing = No", "OnPing = Count", "Items = <item No = 1 end>",
         "object TNo end", "object B: TProbe end object B: TProbe end"}) {
-    EXPECT_EQ(
-        FaultLine("object TProbe Items = <item end>\nobject A: TProbe\n" + line + "\nend end"), 3U)
-        << line;
+    expectFault(line);
+  }
+  // Real numbers and lists go only where their types are.
+  for (const char* const line : {"Level = 1.5", "Level = (1)", "Left = 1.5", "Lines.Strings = (1)",
+                                 "Lines.Strings = 'a'", "Peer = (A)", "Items = (1)"}) {
+    expectFault(line);
   }
   EXPECT_EQ(FaultLine("\nobject TOther end"), 2U);
   EXPECT_THROW(ReadComponentResource(*Root, nullptr, L"NO"), EResNotFound);
@@ -128,6 +140,43 @@ TEST_F(FormReader, AFaultLeavesTheRootAsItWas) {
     Root->OnPing(nullptr);
     EXPECT_EQ(Journal.Take(), L"Peer ping; ");
   }
+}
+
+TEST(FormValues, RealNumbersAndListsGoOnlyWhereTheirTypesAre) {
+  const auto gauge = CreateOwned<TGauge>();
+  ReadComponent(*gauge,
+                "object TGauge\n  Ratio = -1.5E-3\n  Share = 2\n  Marks = (64 120 $FF)\nend");
+  EXPECT_EQ(gauge->Ratio, -0.0015);
+  EXPECT_EQ(gauge->Share, 2.0F);
+  EXPECT_EQ(gauge->Marks, (std::vector{64, 120, 255}));
+  const std::string written =
+      "object TGauge\n  Ratio = -0.0015\n  Share = 2.0\n  Marks = (\n    64\n"
+      "    120\n    255)\nend\n";
+  EXPECT_EQ(WriteComponent(*gauge), written);
+
+  const std::pair<std::string_view, std::wstring_view> faults[] = {
+      {"Level = 0.5", L"Level takes no real number"},
+      {"Level = (1 2)", L"Level takes no list"},
+      {"Ratio = (0.5)", L"Ratio takes no list"},
+      {"Ratio = '0.5'", L"Number expected"},
+      {"Marks = 1", L"Marks takes a list"},
+      {"Marks = (1 2.5)", L"Marks takes only whole numbers"},
+      {"Marks = (1 'a')", L"Marks takes only whole numbers"},
+      {"Marks = (2147483648)", L"2147483648 is not a value of Integer"},
+      {"Marks = ((1))", L"Marks takes only whole numbers"},
+  };
+  for (const auto& [fault, message] : faults) {
+    try {
+      ReadComponent(*gauge, "object TGauge\n  Ratio = 1\n  " + std::string(fault) + "\nend");
+      ADD_FAILURE() << fault;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: " + std::wstring(message));
+    }
+    EXPECT_EQ(WriteComponent(*gauge), written) << fault;
+  }
+
+  gauge->Ratio = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(WriteComponent(*gauge), EWriteError);
 }
 
 TEST_F(FormReader, AFaultInAFileReadWhileLoadingNamesOnlyItsOwnLine) {
