@@ -48,12 +48,21 @@ class TFormWriter {
   TObjectNode Describe(TComponent& component) const {
     TObjectNode node{component.GetName(), std::wstring(component.ClassName())};
     AddProperties(component, {}, node.Properties);
-    component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
-                          FRoot);
+    component.GetChildren(
+        [&](TComponent& child) {
+          node.Children.push_back(Describe(child));
+          if (IsInherited(child)) node.Children.back().Kind = TObjectKind::Inherited;
+        },
+        FRoot);
     return node;
   }
 
  private:
+  /// A component that every instance of its owner's class has is read into, not made.
+  static bool IsInherited(const TComponent& child) {
+    return child.GetComponentState().Contains(csInherited) && !child.GetName().empty();
+  }
+
   /// Notes the paths under which the reader will find the components inside `parent`.
   void NameChildren(TComponent& parent) {
     const std::optional<std::wstring> prefix = PrefixWithin(parent.GetChildOwner());

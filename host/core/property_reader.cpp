@@ -1,5 +1,7 @@
 #include "host/core/property_reader.h"
 
+#include <algorithm>
+
 #include "host/core/batch_update.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
@@ -111,7 +113,7 @@ void TPropertyReader::Read(TManaged& object, const std::vector<TAssignment>& pro
 }
 
 void TPropertyReader::ResolveReferences(std::wstring_view rootName) {
-  for (const TReference& reference : FReferences) {
+  for (const TReference& reference : std::exchange(FReferences, {})) {
     FLine = reference.Line;
     TManaged& holder = Surviving(reference.Holder.Get());
     const TPin pin(holder);
@@ -128,15 +130,20 @@ void TPropertyReader::FreeCreatedItems() noexcept {
   }
 }
 
-void TPropertyReader::RestoreRoot() noexcept {
+void TPropertyReader::RestoreFormerValues() noexcept {
   for (auto former = FFormerValues.rbegin(); former != FFormerValues.rend(); ++former) {
     ReportExceptions(*former);
   }
 }
 
+bool TPropertyReader::KeepsFormer(const TManaged& holder) const {
+  return &holder == &FRoot || std::ranges::find(FKeepsFormer, &holder,
+                                                &TWeak<const TManaged>::Get) != FKeepsFormer.end();
+}
+
 void TPropertyReader::KeepFormer(const TManaged& holder, TPersistent& object,
                                  const TProperty& property) {
-  if (&holder != &FRoot) return;
+  if (!KeepsFormer(holder)) return;
   FFormerValues.push_back([&property, former = property.Get(object), part = TWeak(&object)] {
     if (part) property.Set(*part, former);
   });
@@ -151,7 +158,7 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
 
   const TProperty* const property = object->ClassType().FindProperty(name);
   if (!property) {
-    TDataFinder(name, value, &holder == &FRoot ? &FFormerValues : nullptr).ReadInto(*object);
+    TDataFinder(name, value, KeepsFormer(holder) ? &FFormerValues : nullptr).ReadInto(*object);
     return;
   }
   const bool real = std::holds_alternative<TReal>(value);

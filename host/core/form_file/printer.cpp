@@ -47,9 +47,10 @@ class TPrinter {
   }
 
   void PutObject(const TObjectNode& object) {
-    FText += "object ";
+    FText += ToUtf8(ObjectKeywords.at(static_cast<std::size_t>(object.Kind))) + ' ';
     if (!object.Name.empty()) FText += ToUtf8(object.Name) + ": ";
     FText += ToUtf8(object.ClassName);
+    if (object.Order) FText += " [" + std::to_string(*object.Order) + ']';
     PutProperties(object.Properties);
     for (const TObjectNode& child : object.Children) {
       const auto indent = Indent();

@@ -2,9 +2,12 @@
 
 // The syntax tree of a form file. It knows nothing of classes, and nothing of Windows.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -78,13 +81,26 @@ struct TAssignment {
   std::size_t Line = 0;
 };
 
-/// `object Name: TClass`, or `object TClass`; then properties, children and `end`.
+/// The word that opens an object.
+enum class TObjectKind {
+  Object,     ///< A component that the reading makes.
+  Inherited,  ///< One that exists already, made by its root's class.
+  Inline,     ///< Read as an Object.
+};
+
+/// The words of the kinds, in their order.
+constexpr std::array<std::wstring_view, 3> ObjectKeywords = {L"object", L"inherited", L"inline"};
+
+/// `object Name: TClass`, or `object TClass`, perhaps with `[2]`, its place among those that its
+/// root's class makes; then properties, children and `end`.
 struct TObjectNode {
   std::wstring Name;
   std::wstring ClassName;
   std::size_t Line = 0;
   std::vector<TAssignment> Properties = {};
   std::vector<TObjectNode> Children = {};
+  TObjectKind Kind = TObjectKind::Object;
+  std::optional<std::int64_t> Order = {};
 };
 
 }  // namespace form_file

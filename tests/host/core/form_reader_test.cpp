@@ -104,6 +104,7 @@ TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
         "object TNo end", "object B: TProbe end object B: TProbe end"}) {
     expectFault(line);
   }
+  expectFault("inherited B: TProbe end");
   // Real numbers and lists go only where their types are.
   for (const char* const line : {"Level = 1.5", "Level = (1)", "Left = 1.5", "Lines.Strings = (1)",
                                  "Lines.Strings = 'a'", "Peer = (A)", "Items = (1)"}) {
@@ -139,6 +140,67 @@ TEST_F(FormReader, AFaultLeavesTheRootAsItWas) {
     Journal.Take();
     Root->OnPing(nullptr);
     EXPECT_EQ(Journal.Take(), L"Peer ping; ");
+  }
+}
+
+TEST_F(FormReader, ReadsInheritedObjectsIntoTheComponentsThatAreThere) {
+  ReadComponent(*Root, Sample);
+  TProbe* const first = Root->First;
+  auto* const inner = dynamic_cast<TProbe*>(first->FindComponent(L"Inner"));
+  Journal.Take();
+  ReadComponent(*Root, R"(inherited Root: TProbe
+  Level = 5
+  inherited First: TProbe [0]
+    Level = 3
+    inherited Inner: TProbe
+      Effect = 'Wipe'
+    end
+    inline Added: TProbe [1]
+    end
+  end
+end
+)");
+  EXPECT_TRUE(Journal.Take().ends_with(L"First loaded; Inner loaded; Added loaded; Root loaded; "));
+  EXPECT_EQ(Root->First.Get(), first);
+  EXPECT_EQ(first->FindComponent(L"Inner"), inner);
+  EXPECT_EQ(first->GetLevel(), 3);
+  EXPECT_EQ(inner->Effect, L"Wipe");
+  EXPECT_EQ(Root->GetComponents().size(), 2U);
+  EXPECT_EQ(first->GetComponents().size(), 2U);
+}
+
+TEST_F(FormReader, AFaultGivesTheInheritedComponentsBackAsTheyWere) {
+  ReadComponent(*Root, Sample);
+  const std::string before = WriteComponent(*Root);
+  TProbe* const first = Root->First;
+  const std::pair<std::string_view, std::wstring_view> faults[] = {
+      {"inherited Nobody: TProbe end", L"Inherited component Nobody not found"},
+      {"inherited TProbe end", L"An inherited component needs a name"},
+      {"inherited First: TGauge end", L"A TGauge cannot be read into a TProbe"},
+      {"inherited Inner: TProbe end", L"Inherited component Inner not found"},  // First's.
+      {"object TNo end", L"Class TNo not found"},
+  };
+  for (const auto& [fault, message] : faults) {
+    const std::string text = R"(inherited Root: TProbe
+  Level = 8
+  inherited First: TProbe
+    Level = 9
+    Left = 4
+    Lines.Strings = ('read')
+    Peer = Root
+    object Made: TProbe
+    end
+  end
+  )" + std::string(fault) + "\nend";
+    try {
+      ReadComponent(*Root, text);
+      ADD_FAILURE() << fault;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 11: " + std::wstring(message));
+    }
+    EXPECT_EQ(Root->First.Get(), first);
+    EXPECT_FALSE(first->IsLoading());
+    EXPECT_EQ(WriteComponent(*Root), before) << fault;
   }
 }
 

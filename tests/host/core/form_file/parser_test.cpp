@@ -37,6 +37,10 @@ constexpr std::string_view Sample = R"(object Main: TMain
     end>
   object TPage
   end
+  inherited Panel1: TPanel [1]
+    inline Frame1: TFrame [0]
+    end
+  end
 end
 )";
 
@@ -63,6 +67,33 @@ TEST(FormSyntax, KeepsEveryCharacterOfALongString) {
   for (int code = 0; code <= 0xFFFF; ++code) text += static_cast<wchar_t>(code);
   const TObjectNode root = Parse(Print({L"", L"T", 0, {{L"S", text}}}));
   EXPECT_TRUE(std::get<std::wstring>(root.Properties.at(0).Value) == text);
+}
+
+TEST(FormSyntax, ReadsTheHeadersOfObjects) {
+  const struct {
+    std::string_view Header;
+    TObjectKind Kind;
+    std::wstring_view Name;
+    std::optional<std::int64_t> Order;
+  } cases[] = {
+      {"object B: TB", TObjectKind::Object, L"B", {}},
+      {"INHERITED B: TB [1]", TObjectKind::Inherited, L"B", 1},
+      {"inline B: TB[2]", TObjectKind::Inline, L"B", 2},
+      {"object TB[ 0 ]", TObjectKind::Object, L"", 0},
+  };
+  for (const auto& [header, kind, name, order] : cases) {
+    const TObjectNode root = Parse("object T\n" + std::string(header) + "\nend\nend");
+    ASSERT_EQ(root.Children.size(), 1U) << header;
+    const TObjectNode& child = root.Children[0];
+    EXPECT_EQ(child.Kind, kind) << header;
+    EXPECT_EQ(child.Name, name) << header;
+    EXPECT_EQ(child.ClassName, L"TB") << header;
+    EXPECT_EQ(child.Order, order) << header;
+  }
+  for (const std::string header : {"object B: TB []", "object B: TB [x]", "object B: TB [1 end",
+                                   "object B: TB [1.5]", "inherited B: TB = 1"}) {
+    EXPECT_EQ(FaultLine("object T\n\n" + header + "\nend\nend"), 3U) << header;
+  }
 }
 
 TEST(FormSyntax, ReadsRealNumbersAndPrintsTheShortestDigits) {
