@@ -18,6 +18,7 @@ enum TComponentStateItem {
   csReading,     ///< While the component's own text in the form file is read.
   csDestroying,  ///< From the start of the Free of the component or of its owner.
   csDesigning,   ///< The component lies on a form in a designer.
+  csInherited,   ///< Its owner's class made it; the owner's form file names it `inherited`.
 };
 using TComponentState = TSet<TComponentStateItem>;
 
@@ -76,6 +77,9 @@ class LU_HOST_API TComponent : public TManaged {
   void BeginLoading() { FState.Include(csLoading); }
   /// Takes the mark off without Loaded, when the reading has failed.
   void CancelLoading() { FState.Exclude(csLoading); }
+  /// Marks the component as made by its owner's class, which every instance of it has: see
+  /// ReadClassResources.
+  void MarkInherited() { FState.Include(csInherited); }
   /// Reads the component, through ReadState, while it is marked as being read.
   void Read(TReader& reader);
   /// Runs when the whole file is read and all references are resolved.

@@ -13,6 +13,7 @@ namespace lumora::host {
 class TComponent;
 
 using TBytes = std::vector<std::uint8_t>;
+using TLines = std::vector<std::wstring>;
 
 /// How one piece of an object's data gets into and out of a form file.
 template <class T>
@@ -28,7 +29,9 @@ struct TStoredData {
 class TFiler : TImmovable {
  public:
   virtual void DefineInteger(const TStoredData<int>& data) = 0;
-  virtual void DefineStrings(const TStoredData<std::vector<std::wstring>>& data) = 0;
+  virtual void DefineStrings(const TStoredData<TLines>& data) = 0;
+  /// A list of whole numbers, such as `(700 484)`; a filer that has no use for one may leave it.
+  virtual void DefineIntegers(const TStoredData<std::vector<int>>& /*data*/) {}
   virtual void DefineBinary(const TStoredData<TBytes>& data) = 0;
 
  protected:

@@ -1,10 +1,13 @@
 #include "host/core/form_reader.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
 #include "host/core/form_file/parser.h"
+#include "host/core/module.h"
 #include "host/core/property_reader.h"
 #include "host/core/resources.h"
 #include "host/core/text.h"
@@ -12,6 +15,7 @@
 namespace lumora::host {
 namespace {
 
+using form_file::TObjectKind;
 using form_file::TObjectNode;
 
 /// Runs `action`, and gives whatever it raises the line that `line` then holds. A fault in another
@@ -34,11 +38,12 @@ const TClassInfo& RegisteredClass(const std::wstring& name) {
   throw EReadError(Format(L"Class %s not found", name));
 }
 
-void CheckRootClass(const TComponent& root, const std::wstring& name) {
-  for (const TClassInfo* type = &root.ClassType(); type; type = type->GetParent()) {
+/// Raises EReadError unless the component is of the class named so, or descends from it.
+void CheckClass(const TComponent& component, const std::wstring& name) {
+  for (const TClassInfo* type = &component.ClassType(); type; type = type->GetParent()) {
     if (SameText(type->GetName(), name)) return;
   }
-  throw EReadError(L"A " + name + L" cannot be read into a " + std::wstring(root.ClassName()));
+  throw EReadError(L"A " + name + L" cannot be read into a " + std::wstring(component.ClassName()));
 }
 
 /// Two forms from one file may have one owner.
@@ -53,22 +58,24 @@ std::wstring UniqueName(const TComponent& component, const std::wstring& wanted)
   return name;
 }
 
-/// One reading of one file.
+/// One reading of files into one root, each file into what the ones before it have made.
 class TFormReader {
  public:
-  TFormReader(TComponent& root, const TObjectNode& file)
+  TFormReader(TComponent& root, std::span<const TObjectNode> files)
       : FRootPin(root),
         FRoot(root),
         FFormerName(root.GetName()),
-        FFile(file),
-        FLine(file.Line),
+        FFiles(files),
+        FLine(files.front().Line),
         FProperties(root, FLine) {}
 
   void Read() {
     try {
       AtLine(FLine, [this] {
-        ReadRoot();
-        FProperties.ResolveReferences(FFile.Name);
+        for (const TObjectNode& file : FFiles) {
+          ReadRoot(file);
+          FProperties.ResolveReferences(file.Name);
+        }
         FinishLoading();
       });
     } catch (...) {
@@ -78,9 +85,13 @@ class TFormReader {
   }
 
  private:
-  struct TCreated {
+  /// A component that the reading has marked as loading.
+  struct TLoading {
     TWeak<TComponent> Component;
     std::size_t Line = 0;
+    bool Created = false;
+    /// Where a component that was there before lay.
+    TWeak<TComponent> FormerParent;
   };
 
   class TComponentReader final : public TReader {
@@ -99,25 +110,49 @@ class TFormReader {
     TWeak<TComponent> FParent;
   };
 
-  void ReadRoot() {
-    CheckRootClass(FRoot, FFile.ClassName);
+  void ReadRoot(const TObjectNode& file) {
+    FLine = file.Line;
+    CheckClass(FRoot, file.ClassName);
     Surviving(&FRoot).BeginLoading();
-    if (!FFile.Name.empty()) FRoot.SetName(UniqueName(FRoot, FFile.Name));
-    ReadState(FRoot, FFile, nullptr);
+    if (!file.Name.empty()) FRoot.SetName(UniqueName(FRoot, file.Name));
+    ReadState(FRoot, file, nullptr);
   }
 
   void ReadChild(TComponent& parent, const TObjectNode& node) {
     FLine = node.Line;
     TComponent* const childOwner = parent.GetChildOwner();
+    TComponent& owner = childOwner ? *childOwner : FRoot;
     TComponent& child =
-        Surviving(CreateComponent(ClassNamed(node.ClassName), childOwner ? childOwner : &FRoot));
+        node.Kind == TObjectKind::Inherited ? Existing(owner, node) : Created(owner, node);
     const TPin pin(child);
-    FCreated.push_back({&child, node.Line});
     child.BeginLoading();
     child.SetParentComponent(&Surviving(&parent));
-    if (!node.Name.empty()) Surviving(&child).SetName(node.Name);
+    if (node.Kind != TObjectKind::Inherited && !node.Name.empty()) {
+      Surviving(&child).SetName(node.Name);
+    }
     BindField(child);
     ReadState(child, node, &parent);
+  }
+
+  TComponent& Created(TComponent& owner, const TObjectNode& node) {
+    TComponent& child = Surviving(CreateComponent(ClassNamed(node.ClassName), &owner));
+    FLoading.push_back({&child, node.Line, true, nullptr});
+    return child;
+  }
+
+  /// The component that an `inherited` object names, which the reading then reads into.
+  TComponent& Existing(const TComponent& owner, const TObjectNode& node) {
+    if (node.Name.empty()) throw EReadError(L"An inherited component needs a name");
+    TComponent* const child = owner.FindComponent(node.Name);
+    if (!child) throw EReadError(Format(L"Inherited component %s not found", node.Name));
+    CheckClass(*child, node.ClassName);
+    const bool noted = std::ranges::any_of(
+        FLoading, [child](const TLoading& loading) { return loading.Component == child; });
+    if (!noted) {
+      FLoading.push_back({child, node.Line, false, child->GetParentComponent()});
+      FProperties.KeepFormerValuesOf(*child);
+    }
+    return *child;
   }
 
   void ReadState(TComponent& component, const TObjectNode& node, TComponent* parent) {
@@ -146,8 +181,8 @@ class TFormReader {
   }
 
   void FinishLoading() {
-    for (const TCreated& created : FCreated) CallLoaded(created.Component, created.Line);
-    CallLoaded(&FRoot, FFile.Line);
+    for (const TLoading& loading : FLoading) CallLoaded(loading.Component, loading.Line);
+    CallLoaded(&FRoot, FFiles.back().Line);
   }
 
   void CallLoaded(TComponent* component, std::size_t line) {
@@ -158,11 +193,21 @@ class TFormReader {
   }
 
   void Abandon() noexcept {
-    for (auto created = FCreated.rbegin(); created != FCreated.rend(); ++created) {
-      if (created->Component) created->Component->Free();
+    // A control goes with its parent, so those that were there before leave the new ones first.
+    for (const TLoading& loading : FLoading) {
+      TComponent* const component = loading.Component;
+      if (loading.Created || !component || !loading.FormerParent) continue;
+      if (component->GetParentComponent() == loading.FormerParent) continue;
+      ReportExceptions([&] { component->SetParentComponent(loading.FormerParent); });
+    }
+    for (auto loading = FLoading.rbegin(); loading != FLoading.rend(); ++loading) {
+      if (loading->Component && loading->Created) loading->Component->Free();
     }
     FProperties.FreeCreatedItems();
-    FProperties.RestoreRoot();
+    FProperties.RestoreFormerValues();
+    for (const TLoading& loading : FLoading) {
+      if (loading.Component) loading.Component->CancelLoading();
+    }
     ReportExceptions([this] { FRoot.SetName(FFormerName); });
     FRoot.CancelLoading();
   }
@@ -170,21 +215,37 @@ class TFormReader {
   TPin FRootPin;
   TComponent& FRoot;
   std::wstring FFormerName;
-  const TObjectNode& FFile;
+  std::span<const TObjectNode> FFiles;
   std::size_t FLine;
   TPropertyReader FProperties;
-  std::vector<TCreated> FCreated;
+  std::vector<TLoading> FLoading;
 };
 
 }  // namespace
 
 void ReadComponent(TComponent& root, std::string_view text) {
-  TFormReader(root, form_file::Parse(text)).Read();
+  const TObjectNode file = form_file::Parse(text);
+  TFormReader(root, {&file, 1}).Read();
 }
 
 void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view name) {
   const auto bytes = TResourceStream(module, name).GetMemory();
   ReadComponent(root, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void ReadClassResources(TComponent& root, const TClassInfo& base) {
+  std::vector<TObjectNode> files;
+  for (const TClassInfo* type = &root.ClassType(); type && type != &base;
+       type = type->GetParent()) {
+    const HMODULE module = ModuleOf(type);
+    const std::wstring name(type->GetName());
+    if (!FindResourceW(module, name.c_str(), RT_RCDATA)) continue;
+    const auto bytes = TResourceStream(module, name).GetMemory();
+    files.insert(files.begin(),
+                 form_file::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+  }
+  if (!files.empty()) TFormReader(root, files).Read();
+  for (TComponent* const component : root.GetComponents()) component->MarkInherited();
 }
 
 TComponent* CreateComponentFromText(std::string_view text, TComponent* owner) {
@@ -193,7 +254,7 @@ TComponent* CreateComponentFromText(std::string_view text, TComponent* owner) {
   AtLine(file.Line, [&] {
     root = TOwned(&Surviving(CreateComponent(RegisteredClass(file.ClassName), owner)));
   });
-  TFormReader(*root, file).Read();
+  TFormReader(*root, {&file, 1}).Read();
   return root.Release();
 }
 

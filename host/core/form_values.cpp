@@ -1,6 +1,9 @@
 #include "host/core/form_values.h"
 
+#include <cmath>
 #include <utility>
+
+#include "host/core/text.h"
 
 namespace lumora::host {
 namespace {
@@ -36,7 +39,23 @@ std::wstring WriteIdentifier(const TOrdinalType& type, std::int64_t value) {
   throw EWriteError(NotAValue(std::to_wstring(value), type));
 }
 
+/// Each element of a list, which must be one.
+template <class Read>
+auto ReadElements(std::wstring_view name, const TValue& value, Read read) {
+  if (!std::holds_alternative<TList>(value)) throw EReadError(Format(L"%s takes a list", name));
+  std::vector<decltype(read(value))> elements;
+  for (const TValue& element : std::get<TList>(value)) elements.push_back(read(element));
+  return elements;
+}
+
 }  // namespace
+
+void RefuseMisplaced(std::wstring_view name, const TValue& value) {
+  if (std::holds_alternative<TReal>(value)) {
+    throw EReadError(Format(L"%s takes no real number", name));
+  }
+  if (std::holds_alternative<TList>(value)) throw EReadError(Format(L"%s takes no list", name));
+}
 
 std::int64_t ReadOrdinal(const TOrdinalType& type, const TValue& value) {
   if (const auto* const number = std::get_if<TNumber>(&value)) return ReadNumber(type, *number);
@@ -49,6 +68,27 @@ std::int64_t ReadSet(const TOrdinalType& elementType, const TValue& value) {
     bits |= std::int64_t{1} << ReadIdentifier(elementType, name);
   }
   return bits;
+}
+
+double ReadFloat(const TValue& value) {
+  if (const auto* const real = std::get_if<TReal>(&value)) return real->Value;
+  return static_cast<double>(LiteralOf<TNumber>(value, L"Number").Value);
+}
+
+TLines ReadStrings(std::wstring_view name, const TValue& value) {
+  return ReadElements(name, value, [name](const TValue& element) {
+    if (const auto* const text = std::get_if<std::wstring>(&element)) return *text;
+    throw EReadError(Format(L"%s takes only strings", name));
+  });
+}
+
+std::vector<int> ReadIntegers(std::wstring_view name, const TValue& value) {
+  return ReadElements(name, value, [name](const TValue& element) {
+    if (!std::holds_alternative<TNumber>(element)) {
+      throw EReadError(Format(L"%s takes only whole numbers", name));
+    }
+    return static_cast<int>(ReadOrdinal(OrdinalType(0), element));
+  });
 }
 
 TValue WriteOrdinal(const TOrdinalType& type, std::int64_t value) {
@@ -65,5 +105,24 @@ TValue WriteSet(const TOrdinalType& elementType, std::int64_t bits) {
   }
   return elements;
 }
+
+TValue WriteFloat(std::wstring_view name, double value) {
+  if (!std::isfinite(value)) {
+    throw EWriteError(FloatToStr(value) + Format(L" cannot be written to %s", name));
+  }
+  return TReal{value};
+}
+
+TValue DataLiteral(int number) { return TNumber{number}; }
+
+TValue DataLiteral(const TLines& lines) { return TList(lines.begin(), lines.end()); }
+
+TValue DataLiteral(const std::vector<int>& numbers) {
+  TList list;
+  for (const int number : numbers) list.emplace_back(DataLiteral(number));
+  return list;
+}
+
+TValue DataLiteral(const TBytes& bytes) { return bytes; }
 
 }  // namespace lumora::host

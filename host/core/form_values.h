@@ -4,7 +4,10 @@
 // Reading raises EReadError, and writing EWriteError, for what is no value of the type.
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "host/core/filer.h"
 #include "host/core/form_file/syntax.h"
 #include "host/core/ordinal_type.h"
 
@@ -17,10 +20,27 @@ const Literal& LiteralOf(const form_file::TValue& value, const wchar_t* expected
   throw EReadError(std::wstring(expected) + L" expected");
 }
 
+/// Raises EReadError, naming the property or data `name`, for a real number or a list, which
+/// only a property or data of their own type takes.
+void RefuseMisplaced(std::wstring_view name, const form_file::TValue& value);
+
 std::int64_t ReadOrdinal(const TOrdinalType& type, const form_file::TValue& value);
 std::int64_t ReadSet(const TOrdinalType& elementType, const form_file::TValue& value);
 
+/// A real number, or a whole one.
+double ReadFloat(const form_file::TValue& value);
+/// A list of strings, or of whole numbers of int.
+TLines ReadStrings(std::wstring_view name, const form_file::TValue& value);
+std::vector<int> ReadIntegers(std::wstring_view name, const form_file::TValue& value);
+
 form_file::TValue WriteOrdinal(const TOrdinalType& type, std::int64_t value);
 form_file::TValue WriteSet(const TOrdinalType& elementType, std::int64_t bits);
+/// Raises EWriteError, naming the property, for an infinity or NaN.
+form_file::TValue WriteFloat(std::wstring_view name, double value);
+/// The literals of the kinds of data that TFiler knows.
+form_file::TValue DataLiteral(int number);
+form_file::TValue DataLiteral(const TLines& lines);
+form_file::TValue DataLiteral(const std::vector<int>& numbers);
+form_file::TValue DataLiteral(const TBytes& bytes);
 
 }  // namespace lumora::host

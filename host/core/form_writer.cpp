@@ -20,14 +20,16 @@ class TDataWriter final : public TFiler {
  public:
   TDataWriter(const std::wstring& prefix, TAssignments& out) : FPrefix(prefix), FOut(out) {}
 
-  void DefineInteger(const TStoredData<int>& data) override { Write<TNumber>(data); }
-  void DefineStrings(const TStoredData<TLines>& data) override { Write<TLines>(data); }
-  void DefineBinary(const TStoredData<TBytes>& data) override { Write<TBytes>(data); }
+  void DefineInteger(const TStoredData<int>& data) override { Write(data); }
+  void DefineStrings(const TStoredData<TLines>& data) override { Write(data); }
+  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Write(data); }
+  void DefineBinary(const TStoredData<TBytes>& data) override { Write(data); }
 
  private:
-  template <class Literal, class T>
+  template <class T>
   void Write(const TStoredData<T>& data) {
-    if (data.HasData) FOut.push_back({FPrefix + std::wstring(data.Name), Literal{data.Write()}});
+    if (data.HasData)
+      FOut.push_back({FPrefix + std::wstring(data.Name), DataLiteral(data.Write())});
   }
 
   const std::wstring& FPrefix;
@@ -46,12 +48,21 @@ class TFormWriter {
   TObjectNode Describe(TComponent& component) const {
     TObjectNode node{component.GetName(), std::wstring(component.ClassName())};
     AddProperties(component, {}, node.Properties);
-    component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
-                          FRoot);
+    component.GetChildren(
+        [&](TComponent& child) {
+          node.Children.push_back(Describe(child));
+          if (IsInherited(child)) node.Children.back().Kind = TObjectKind::Inherited;
+        },
+        FRoot);
     return node;
   }
 
  private:
+  /// A component that every instance of its owner's class has is read into, not made.
+  static bool IsInherited(const TComponent& child) {
+    return child.GetComponentState().Contains(csInherited) && !child.GetName().empty();
+  }
+
   /// Notes the paths under which the reader will find the components inside `parent`.
   void NameChildren(TComponent& parent) {
     const std::optional<std::wstring> prefix = PrefixWithin(parent.GetChildOwner());
@@ -98,6 +109,7 @@ class TFormWriter {
   std::optional<TValue> LiteralFor(const TProperty& property, const TPropertyValue& value) const {
     switch (property.Kind) {
       case TPropertyKind::Set: return WriteSet(property.Ordinal, std::get<std::int64_t>(value));
+      case TPropertyKind::Float: return WriteFloat(property.Name, std::get<double>(value));
       case TPropertyKind::String: return std::get<std::wstring>(value);
       case TPropertyKind::Reference: return PathOf(std::get<TPersistent*>(value));
       case TPropertyKind::Event: return HandlerOf(std::get<TEventBase>(value));

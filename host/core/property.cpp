@@ -26,6 +26,7 @@ bool TProperty::NeedsStoring(TPersistent& object) const {
     case TPropertyKind::String: return StoresEmpty || !std::get<std::wstring>(value).empty();
     case TPropertyKind::Reference: return std::get<TPersistent*>(value) != nullptr;
     case TPropertyKind::Event: return !std::get<TEventBase>(value).GetHandlerName().empty();
+    case TPropertyKind::Float: return true;
     default: return std::get<std::int64_t>(value) != DefaultValue;
   }
 }

@@ -21,6 +21,7 @@ namespace lumora::host {
 /// What a property holds, and with that the alternative of TPropertyValue that it uses.
 enum class TPropertyKind {
   Ordinal,    ///< int64: an integer, a Boolean or a value of an enumeration.
+  Float,      ///< double: a floating-point number, which form files always store.
   Set,        ///< int64: bit N stands for the element N.
   String,     ///< wstring.
   SubObject,  ///< TPersistent*: a part of the object, such as a font or a collection; read-only.
@@ -28,7 +29,7 @@ enum class TPropertyKind {
   Event,      ///< TEventBase.
 };
 
-using TPropertyValue = std::variant<std::int64_t, std::wstring, TPersistent*, TEventBase>;
+using TPropertyValue = std::variant<std::int64_t, double, std::wstring, TPersistent*, TEventBase>;
 
 /// Converts between a C++ type and TPropertyValue.
 template <class T>
@@ -55,9 +56,9 @@ struct LU_HOST_API TProperty {
   bool IsPublished = true;
   bool StoresEmpty = false;
 
-  /// The ordinal or set value that form files leave out.
+  /// The ordinal or set value that form files leave out. A floating-point property has none.
   template <class T>
-  TProperty Default(T value) && {
+  requires(!std::floating_point<T>) TProperty Default(T value) && {
     DefaultValue = std::get<std::int64_t>(TPropertyTraits<T>::Wrap(value));
     return std::move(*this);
   }
@@ -88,6 +89,13 @@ struct TPropertyTraits {
   static T Unwrap(const TPropertyValue& value) {
     return static_cast<T>(std::get<std::int64_t>(value));
   }
+};
+
+template <std::floating_point T>
+struct TPropertyTraits<T> {
+  static TProperty Describe(std::wstring_view name) { return {name, TPropertyKind::Float}; }
+  static TPropertyValue Wrap(T value) { return static_cast<double>(value); }
+  static T Unwrap(const TPropertyValue& value) { return static_cast<T>(std::get<double>(value)); }
 };
 
 template <class Element>

@@ -1,5 +1,7 @@
 #include "host/core/property_reader.h"
 
+#include <algorithm>
+
 #include "host/core/batch_update.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
@@ -48,13 +50,20 @@ class TDataFinder final : public TFiler {
   }
 
   void DefineInteger(const TStoredData<int>& data) override {
-    if (Claims(data)) data.Read(static_cast<int>(ReadOrdinal(OrdinalType(0), FValue)));
+    if (!Claims(data)) return;
+    RefuseMisplaced(FName, FValue);
+    data.Read(static_cast<int>(ReadOrdinal(OrdinalType(0), FValue)));
   }
   void DefineStrings(const TStoredData<TLines>& data) override {
-    if (Claims(data)) data.Read(LiteralOf<TLines>(FValue, L"List of strings"));
+    if (Claims(data)) data.Read(ReadStrings(FName, FValue));
+  }
+  void DefineIntegers(const TStoredData<std::vector<int>>& data) override {
+    if (Claims(data)) data.Read(ReadIntegers(FName, FValue));
   }
   void DefineBinary(const TStoredData<TBytes>& data) override {
-    if (Claims(data)) data.Read(LiteralOf<TBytes>(FValue, L"Binary data"));
+    if (!Claims(data)) return;
+    RefuseMisplaced(FName, FValue);
+    data.Read(LiteralOf<TBytes>(FValue, L"Binary data"));
   }
 
  private:
@@ -65,13 +74,12 @@ class TDataFinder final : public TFiler {
     return true;
   }
 
-  // Where there was no data, an integer was 0 and a list had no strings; but empty bytes are no
+  // Where there was no data, an integer was 0 and a list had nothing; but empty bytes are no
   // picture, so binary data that was not there cannot be set back.
   template <class T>
   void KeepFormer(const TStoredData<T>& data) {
     if (!FFormer || (!data.HasData && std::is_same_v<T, TBytes>)) return;
-    using Literal = std::conditional_t<std::is_same_v<T, int>, TNumber, T>;
-    const TValue former = Literal{data.HasData ? data.Write() : T{}};
+    const TValue former = DataLiteral(data.HasData ? data.Write() : T{});
     FFormer->push_back([name = std::wstring(FName), former, object = TWeak(FObject)] {
       if (object) TDataFinder(name, former).ReadInto(*object);
     });
@@ -105,7 +113,7 @@ void TPropertyReader::Read(TManaged& object, const std::vector<TAssignment>& pro
 }
 
 void TPropertyReader::ResolveReferences(std::wstring_view rootName) {
-  for (const TReference& reference : FReferences) {
+  for (const TReference& reference : std::exchange(FReferences, {})) {
     FLine = reference.Line;
     TManaged& holder = Surviving(reference.Holder.Get());
     const TPin pin(holder);
@@ -122,15 +130,20 @@ void TPropertyReader::FreeCreatedItems() noexcept {
   }
 }
 
-void TPropertyReader::RestoreRoot() noexcept {
+void TPropertyReader::RestoreFormerValues() noexcept {
   for (auto former = FFormerValues.rbegin(); former != FFormerValues.rend(); ++former) {
     ReportExceptions(*former);
   }
 }
 
+bool TPropertyReader::KeepsFormer(const TManaged& holder) const {
+  return &holder == &FRoot || std::ranges::find(FKeepsFormer, &holder,
+                                                &TWeak<const TManaged>::Get) != FKeepsFormer.end();
+}
+
 void TPropertyReader::KeepFormer(const TManaged& holder, TPersistent& object,
                                  const TProperty& property) {
-  if (&holder != &FRoot) return;
+  if (!KeepsFormer(holder)) return;
   FFormerValues.push_back([&property, former = property.Get(object), part = TWeak(&object)] {
     if (part) property.Set(*part, former);
   });
@@ -145,8 +158,12 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
 
   const TProperty* const property = object->ClassType().FindProperty(name);
   if (!property) {
-    TDataFinder(name, value, &holder == &FRoot ? &FFormerValues : nullptr).ReadInto(*object);
-  } else if (property->Kind == TPropertyKind::SubObject) {
+    TDataFinder(name, value, KeepsFormer(holder) ? &FFormerValues : nullptr).ReadInto(*object);
+    return;
+  }
+  const bool real = std::holds_alternative<TReal>(value);
+  if (!real || property->Kind != TPropertyKind::Float) RefuseMisplaced(name, value);
+  if (property->Kind == TPropertyKind::SubObject) {
     auto* const collection = dynamic_cast<TCollection*>(&PartOf(*object, name));
     if (!collection) throw EReadError(Format(L"Only the properties of %s can be set", name));
     ReadItems(*collection, LiteralOf<TItems>(value, L"Collection"));
@@ -179,6 +196,7 @@ void TPropertyReader::ReadItems(TCollection& collection, const TItems& items) {
 
 TPropertyValue TPropertyReader::ValueFor(const TProperty& property, const TValue& value) const {
   switch (property.Kind) {
+    case TPropertyKind::Float: return ReadFloat(value);
     case TPropertyKind::Set: return ReadSet(property.Ordinal, value);
     case TPropertyKind::String: return LiteralOf<std::wstring>(value, L"String");
     case TPropertyKind::Event:

@@ -35,12 +35,16 @@ class TPropertyReader {
 
   /// Sets properties of a component or an item, but only notes those that refer to components.
   void Read(TManaged& object, const std::vector<form_file::TAssignment>& properties);
-  /// Sets the references that were noted. `rootName` is what the file calls the root.
+  /// Sets the references that were noted, and forgets them. `rootName` is what the file calls the
+  /// root.
   void ResolveReferences(std::wstring_view rootName);
   void FreeCreatedItems() noexcept;
-  /// Gives the root, and its parts, back the values that the reading has replaced, the last
-  /// first. The items of its collections are not brought back.
-  void RestoreRoot() noexcept;
+  /// Has the values that the reading replaces in a component that was there before, and in its
+  /// parts, noted as they are for the root.
+  void KeepFormerValuesOf(const TManaged& holder) { FKeepsFormer.emplace_back(&holder); }
+  /// Gives the root and those components, with their parts, back the values that the reading has
+  /// replaced, the last first. The items of their collections are not brought back.
+  void RestoreFormerValues() noexcept;
 
   /// Sets back a value that the reading has replaced.
   using TRestore = std::function<void()>;
@@ -55,7 +59,8 @@ class TPropertyReader {
   };
 
   void Assign(TManaged& holder, const form_file::TAssignment& assignment);
-  /// Notes the value of the property before it is set, if it is one of the root's.
+  bool KeepsFormer(const TManaged& holder) const;
+  /// Notes the value of the property before it is set, if KeepsFormer(holder).
   void KeepFormer(const TManaged& holder, TPersistent& object, const TProperty& property);
   void ReadItems(TCollection& collection, const form_file::TItems& items);
   TPropertyValue ValueFor(const TProperty& property, const form_file::TValue& value) const;
@@ -67,6 +72,7 @@ class TPropertyReader {
   std::vector<TReference> FReferences;
   std::vector<TWeak<TCollectionItem>> FCreatedItems;
   std::vector<TRestore> FFormerValues;
+  std::vector<TWeak<const TManaged>> FKeepsFormer;
 };
 
 }  // namespace lumora::host

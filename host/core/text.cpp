@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace lumora::host {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
+/// Of the shortest digits that give a double back: a sign, 17 digits, a point and an exponent.
+constexpr std::size_t MaxFloatLength = 32;
 
 constexpr wchar_t Lower(wchar_t c) {
   return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
@@ -122,6 +125,25 @@ std::optional<int> TryStrToInt(std::wstring_view text) {
   // A hexadecimal number is a bit pattern, so it may use the sign bit.
   if (!hexadecimal && !std::in_range<int>(value)) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::wstring FloatToStr(double value) {
+  std::array<char, MaxFloatLength> digits{};
+  const char* const begin = digits.data();
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  std::wstring text(begin, end);
+  // Without a point, it would read as a whole number.
+  if (std::isfinite(value) && text.find_first_of(L".e") == std::wstring::npos) text += L".0";
+  return text;
+}
+
+std::optional<double> TryStrToFloat(std::wstring_view text) {
+  const std::string digits = ToUtf8(text);
+  const char* const end = digits.data() + digits.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return value;
 }
 
 std::wstring Format(std::wstring_view pattern, std::wstring_view text) {

@@ -25,6 +25,12 @@ LU_HOST_API std::vector<std::wstring_view> SplitNames(std::wstring_view names);
 /// Reads a whole text as a decimal or `$` hexadecimal number with an optional sign.
 LU_HOST_API std::optional<int> TryStrToInt(std::wstring_view text);
 
+/// The shortest decimal text that reads back as `value`, with a point or an exponent: "0.5",
+/// "25.0", "1e-05". Infinities and NaN are "inf", "-inf" and "nan".
+LU_HOST_API std::wstring FloatToStr(double value);
+/// Reads a whole text as a decimal number with an optional sign, point and exponent.
+LU_HOST_API std::optional<double> TryStrToFloat(std::wstring_view text);
+
 /// `pattern` with `text` in place of its first "%s".
 LU_HOST_API std::wstring Format(std::wstring_view pattern, std::wstring_view text);
 /// `pattern` with `number` in place of its first "%d".

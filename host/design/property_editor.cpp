@@ -1,5 +1,7 @@
 #include "host/design/property_editor.h"
 
+#include <cmath>
+
 #include "host/core/class_info.h"
 #include "host/core/exceptions.h"
 #include "host/core/text.h"
@@ -35,6 +37,12 @@ std::int64_t ParseOrdinal(const TProperty& property, std::wstring_view text) {
   return *number;
 }
 
+double ParseFloat(const TProperty& property, std::wstring_view text) {
+  const std::optional<double> number = TryStrToFloat(text);
+  if (!number || !std::isfinite(*number)) Refuse(text, property);
+  return *number;
+}
+
 std::int64_t ParseSet(const TProperty& property, std::wstring_view text) {
   if (!text.starts_with(L'[') || !text.ends_with(L']')) Refuse(text, property);
   std::int64_t bits = 0;
@@ -67,6 +75,7 @@ std::wstring TPropertyEditor::GetValue() const {
   switch (FProperty->Kind) {
     case TPropertyKind::Ordinal:
       return OrdinalText(FProperty->Ordinal, std::get<std::int64_t>(value));
+    case TPropertyKind::Float: return FloatToStr(std::get<double>(value));
     case TPropertyKind::Set: return SetText(FProperty->Ordinal, std::get<std::int64_t>(value));
     case TPropertyKind::String: return std::get<std::wstring>(value);
     case TPropertyKind::SubObject: return Format(L"(%s)", FProperty->ValueClass().GetName());
@@ -82,6 +91,7 @@ void TPropertyEditor::SetValue(std::wstring_view value) {
   switch (FProperty->Kind) {
     case TPropertyKind::Ordinal: return Store(ParseOrdinal(*FProperty, text));
     case TPropertyKind::Set: return Store(ParseSet(*FProperty, text));
+    case TPropertyKind::Float: return Store(ParseFloat(*FProperty, text));
     default: Refuse(text, *FProperty);
   }
 }

@@ -6,7 +6,6 @@
 #include "host/core/class_info.h"
 #include "host/core/filer.h"
 #include "host/core/form_reader.h"
-#include "host/core/module.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
 
@@ -91,13 +90,10 @@ void TCustomForm::AfterConstruction() {
   ReadResource();
 }
 
-void TCustomForm::ReadResource() {
-  const HMODULE module = ModuleOf(&ClassType());
-  const std::wstring name(ClassName());
-  if (FindResourceW(module, name.c_str(), RT_RCDATA)) ReadComponentResource(*this, module, name);
-}
+void TCustomForm::ReadResource() { ReadClassResources(*this, TCustomForm::Class()); }
 
 void TCustomForm::DefineProperties(TFiler& filer) {
+  TScrollingWinControl::DefineProperties(filer);
   // Designers note the font's height in the file; PixelsPerInch is all that scaling needs.
   filer.DefineInteger({L"TextHeight", false, [](int) {}, [] { return 0; }});
 }

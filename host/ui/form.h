@@ -17,7 +17,9 @@ using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>;
 /// A top-level window.
 ///
 /// A form reads itself from the RCDATA resource that has its class's name, when the module of the
-/// class has one. The class's table names the fields and handlers that the resource may use.
+/// class has one; a form class that derives from another reads the resources of its ancestors
+/// first, and its own into what they have made (see ReadClassResources). The class's table names
+/// the fields and handlers that the resource may use.
 class LU_HOST_API TCustomForm : public TScrollingWinControl {
   LU_CLASS
  public:

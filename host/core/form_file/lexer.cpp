@@ -42,6 +42,16 @@ bool TLexer::AtName() const { return IsLetter(Peek()); }
 
 bool TLexer::AtNumber() const { return IsDigit(Peek()) || Peek() == '-' || Peek() == '$'; }
 
+bool TLexer::AtReal() const {
+  if (!IsDigit(Peek()) && Peek() != '-') return false;
+  std::string_view rest = FRest.substr(FRest.starts_with('-') ? 1 : 0);
+  rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("0123456789")));
+  if (rest.starts_with('.')) return true;
+  // An exponent needs a sign or a digit, so that `1end` stays a faulty whole number.
+  return rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') &&
+         (IsDigit(rest[1]) || rest[1] == '-' || rest[1] == '+');
+}
+
 bool TLexer::AtKeyword(std::wstring_view keyword) const {
   return SameText(FromUtf8(PeekWord()), keyword);
 }
@@ -86,6 +96,26 @@ TNumber TLexer::TakeNumber() {
   return negative ? TNumber{-number.Value} : number;
 }
 
+TReal TLexer::TakeReal() {
+  const char* const start = FRest.data();
+  Eat('-');
+  SkipDigits();
+  if (Eat('.')) SkipDigits();
+  if (Eat('e') || Eat('E')) {
+    if (!Eat('-')) Eat('+');
+    SkipDigits();
+  }
+  const char* const end = FRest.data();
+  TReal real;
+  const auto [stop, error] = std::from_chars(start, end, real.Value);
+  if (error == std::errc::result_out_of_range) Fail(L"The number is out of range");
+  if (error != std::errc{} || stop != end || IsWordCharacter(Peek()) || Peek() == '.') {
+    Expected(L"Number");
+  }
+  SkipBlanks();
+  return real;
+}
+
 std::wstring TLexer::TakeString() {
   std::wstring text;
   do {
@@ -125,6 +155,10 @@ void TLexer::SkipBlanks() {
   for (; IsBlank(Peek()); FRest.remove_prefix(1)) {
     if (Peek() == '\n') ++FLine;
   }
+}
+
+void TLexer::SkipDigits() {
+  while (IsDigit(Peek())) FRest.remove_prefix(1);
 }
 
 std::wstring TLexer::ScanName() {

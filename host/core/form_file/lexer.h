@@ -21,6 +21,8 @@ class TLexer {
   bool AtEnd() const { return FRest.empty(); }
   bool AtName() const;
   bool AtNumber() const;
+  /// Whether the number that comes next has a point or an exponent.
+  bool AtReal() const;
   bool AtString() const { return Peek() == '\'' || Peek() == '#'; }
   /// Whether the next word is `keyword`, in any case.
   bool AtKeyword(std::wstring_view keyword) const;
@@ -35,6 +37,7 @@ class TLexer {
   /// Names that dots join.
   std::wstring TakePath();
   TNumber TakeNumber();
+  TReal TakeReal();
   /// A string with all its continuations.
   std::wstring TakeString();
   /// Pairs of hexadecimal digits, as far as they go.
@@ -46,6 +49,7 @@ class TLexer {
   /// As Accept, but within a literal: it skips no blanks.
   bool Eat(char character);
   void SkipBlanks();
+  void SkipDigits();
   std::wstring ScanName();
   TNumber ScanUnsigned();
   std::wstring ScanQuoted();

@@ -1,5 +1,6 @@
 #include "host/core/form_file/parser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/core/form_file/lexer.h"
@@ -27,18 +28,34 @@ class TParser {
     const auto level = Descend();
     TObjectNode object;
     object.Line = FLexer.GetLine();
-    FLexer.ExpectKeyword(L"object");
+    object.Kind = TakeKind();
     object.ClassName = FLexer.TakeName();
     if (FLexer.Accept(':')) object.Name = std::exchange(object.ClassName, FLexer.TakeName());
+    if (FLexer.Accept('[')) {
+      object.Order = FLexer.TakeNumber().Value;
+      FLexer.Expect(']');
+    }
     object.Properties = ParseProperties();
-    while (FLexer.AtKeyword(L"object")) object.Children.push_back(ParseObject());
+    while (AtObject()) object.Children.push_back(ParseObject());
     FLexer.ExpectKeyword(L"end");
     return object;
   }
 
+  bool AtObject() const {
+    return std::ranges::any_of(ObjectKeywords,
+                               [this](auto word) { return FLexer.AtKeyword(word); });
+  }
+
+  TObjectKind TakeKind() {
+    for (std::size_t kind = 0; kind < ObjectKeywords.size(); ++kind) {
+      if (FLexer.AcceptKeyword(ObjectKeywords[kind])) return static_cast<TObjectKind>(kind);
+    }
+    FLexer.Expected(L"'object'");
+  }
+
   std::vector<TAssignment> ParseProperties() {
     std::vector<TAssignment> properties;
-    while (FLexer.AtName() && !FLexer.AtKeyword(L"object") && !FLexer.AtKeyword(L"end")) {
+    while (FLexer.AtName() && !AtObject() && !FLexer.AtKeyword(L"end")) {
       const std::size_t line = FLexer.GetLine();
       std::wstring path = FLexer.TakePath();
       FLexer.Expect('=');
@@ -48,11 +65,12 @@ class TParser {
   }
 
   TValue ParseValue() {
+    if (FLexer.AtReal()) return FLexer.TakeReal();
     if (FLexer.AtNumber()) return FLexer.TakeNumber();
     if (FLexer.AtString()) return FLexer.TakeString();
     if (FLexer.AtName()) return TIdentifier{FLexer.TakePath()};
     if (FLexer.Accept('[')) return ParseElements();
-    if (FLexer.Accept('(')) return ParseLines();
+    if (FLexer.Accept('(')) return ParseList();
     if (FLexer.Accept('{')) return ParseBytes();
     if (FLexer.Accept('<')) return ParseItems();
     FLexer.Expected(L"Value");
@@ -68,11 +86,11 @@ class TParser {
     return elements;
   }
 
-  TLines ParseLines() {
-    TLines lines;
-    while (FLexer.AtString()) lines.push_back(FLexer.TakeString());
-    FLexer.Expect(')');
-    return lines;
+  TList ParseList() {
+    const auto level = Descend();
+    TList list;
+    while (!FLexer.Accept(')')) list.push_back(ParseValue());
+    return list;
   }
 
   TBytes ParseBytes() {

@@ -39,7 +39,7 @@ class TPrinter {
   }
 
  private:
-  TScopedValue<std::size_t> Indent() { return {FIndent, FIndent + 2}; }
+  TScopedValue<std::size_t> Indent(std::size_t by = 2) { return {FIndent, FIndent + by}; }
 
   void NewLine() {
     FText += '\n';
@@ -47,9 +47,10 @@ class TPrinter {
   }
 
   void PutObject(const TObjectNode& object) {
-    FText += "object ";
+    FText += ToUtf8(ObjectKeywords.at(static_cast<std::size_t>(object.Kind))) + ' ';
     if (!object.Name.empty()) FText += ToUtf8(object.Name) + ": ";
     FText += ToUtf8(object.ClassName);
+    if (object.Order) FText += " [" + std::to_string(*object.Order) + ']';
     PutProperties(object.Properties);
     for (const TObjectNode& child : object.Children) {
       const auto indent = Indent();
@@ -74,6 +75,8 @@ class TPrinter {
     FText += number.Hexadecimal ? '$' + Hexadecimal(number.Value, 8) : std::to_string(number.Value);
   }
 
+  void Put(const TReal& real) { FText += ToUtf8(FloatToStr(real.Value)); }
+
   void Put(const TIdentifier& identifier) { FText += ToUtf8(identifier.Name); }
 
   void Put(std::wstring_view text) {
@@ -93,11 +96,12 @@ class TPrinter {
     FText += ']';
   }
 
-  void Put(const TLines& lines) {
+  void Put(const TList& list) {
     FText += '(';
-    for (const std::wstring& line : lines) {
+    for (const TValue& value : list) {
       NewLine();
-      Put(line);
+      const auto nested = Indent(std::holds_alternative<TList>(value) ? 2 : 0);
+      std::visit([this](const auto& element) { Put(element); }, value);
     }
     FText += ')';
   }

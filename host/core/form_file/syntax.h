@@ -2,9 +2,12 @@
 
 // The syntax tree of a form file. It knows nothing of classes, and nothing of Windows.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -34,6 +37,11 @@ struct TNumber {
   bool Hexadecimal = false;
 };
 
+/// `0.9258564814`, `-25.000000000000000000` or `1.5E-3`: a number with a point or an exponent.
+struct TReal {
+  double Value = 0;
+};
+
 /// `alClient` or `Book.Page1`.
 struct TIdentifier {
   std::wstring Name;
@@ -43,9 +51,6 @@ struct TIdentifier {
 struct TElements {
   std::vector<std::wstring> Names;
 };
-
-/// `('one' 'two')`.
-using TLines = std::vector<std::wstring>;
 
 struct TAssignment;
 
@@ -58,8 +63,16 @@ struct TItem {
 /// `<item ... end item ... end>`.
 using TItems = std::vector<TItem>;
 
+struct TValue;
+
+/// `('one' 'two')` or `(700 484)`: values of any kinds, lists among them.
+using TList = std::vector<TValue>;
+
 /// A string is `'It''s'#13#10 + 'more'`, and bytes are `{0AFF}`.
-using TValue = std::variant<TNumber, std::wstring, TIdentifier, TElements, TLines, TBytes, TItems>;
+struct TValue
+    : std::variant<TNumber, TReal, std::wstring, TIdentifier, TElements, TList, TBytes, TItems> {
+  using variant::variant;
+};
 
 /// `Font.Name = value`.
 struct TAssignment {
@@ -68,13 +81,26 @@ struct TAssignment {
   std::size_t Line = 0;
 };
 
-/// `object Name: TClass`, or `object TClass`; then properties, children and `end`.
+/// The word that opens an object.
+enum class TObjectKind {
+  Object,     ///< A component that the reading makes.
+  Inherited,  ///< One that exists already, made by its root's class.
+  Inline,     ///< Read as an Object.
+};
+
+/// The words of the kinds, in their order.
+constexpr std::array<std::wstring_view, 3> ObjectKeywords = {L"object", L"inherited", L"inline"};
+
+/// `object Name: TClass`, or `object TClass`, perhaps with `[2]`, its place among those that its
+/// root's class makes; then properties, children and `end`.
 struct TObjectNode {
   std::wstring Name;
   std::wstring ClassName;
   std::size_t Line = 0;
   std::vector<TAssignment> Properties = {};
   std::vector<TObjectNode> Children = {};
+  TObjectKind Kind = TObjectKind::Object;
+  std::optional<std::int64_t> Order = {};
 };
 
 }  // namespace form_file

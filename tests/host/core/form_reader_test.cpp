@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "host/core/form_writer.h"
 #include "tests/host/core/probes.h"
 
@@ -88,14 +92,23 @@ TEST_F(FormReader, MakesTwoRootsForOneOwner) {
 }
 
 TEST_F(FormReader, AFaultHasItsLineAndLeavesNothing) {
-  for (const std::string line :
+  const auto expectFault = [this](const std::string& line) {
+    EXPECT_EQ(
+        FaultLine("object TProbe Items = <item end>\nobject A: TProbe\n" + line + "\nend end"), 3U)
+        << line;
+  };
+  for (const char* const line :
        {"No = 1", "Level.No = 1", "Lines.No = 1", "Lines = 1", "Depth = 1", "Level = 2147483648",
         "Level = 'a'", "Hint = 1", "Sides = [sdNo]", "Tint = $100000000", "Peer = No",
         "Peer = A.No", "OnPing = No", "OnPing = Count", "Items = <item No = 1 end>",
         "object TNo end", "object B: TProbe end object B: TProbe end"}) {
-    EXPECT_EQ(
-        FaultLine("object TProbe Items = <item end>\nobject A: TProbe\n" + line + "\nend end"), 3U)
-        << line;
+    expectFault(line);
+  }
+  expectFault("inherited B: TProbe end");
+  // Real numbers and lists go only where their types are.
+  for (const char* const line : {"Level = 1.5", "Level = (1)", "Left = 1.5", "Lines.Strings = (1)",
+                                 "Lines.Strings = 'a'", "Peer = (A)", "Items = (1)"}) {
+    expectFault(line);
   }
   EXPECT_EQ(FaultLine("\nobject TOther end"), 2U);
   EXPECT_THROW(ReadComponentResource(*Root, nullptr, L"NO"), EResNotFound);
@@ -128,6 +141,104 @@ TEST_F(FormReader, AFaultLeavesTheRootAsItWas) {
     Root->OnPing(nullptr);
     EXPECT_EQ(Journal.Take(), L"Peer ping; ");
   }
+}
+
+TEST_F(FormReader, ReadsInheritedObjectsIntoTheComponentsThatAreThere) {
+  ReadComponent(*Root, Sample);
+  TProbe* const first = Root->First;
+  auto* const inner = dynamic_cast<TProbe*>(first->FindComponent(L"Inner"));
+  Journal.Take();
+  ReadComponent(*Root, R"(inherited Root: TProbe
+  Level = 5
+  inherited First: TProbe [0]
+    Level = 3
+    inherited Inner: TProbe
+      Effect = 'Wipe'
+    end
+    inline Added: TProbe [1]
+    end
+  end
+end
+)");
+  EXPECT_TRUE(Journal.Take().ends_with(L"First loaded; Inner loaded; Added loaded; Root loaded; "));
+  EXPECT_EQ(Root->First.Get(), first);
+  EXPECT_EQ(first->FindComponent(L"Inner"), inner);
+  EXPECT_EQ(first->GetLevel(), 3);
+  EXPECT_EQ(inner->Effect, L"Wipe");
+  EXPECT_EQ(Root->GetComponents().size(), 2U);
+  EXPECT_EQ(first->GetComponents().size(), 2U);
+}
+
+TEST_F(FormReader, AFaultGivesTheInheritedComponentsBackAsTheyWere) {
+  ReadComponent(*Root, Sample);
+  const std::string before = WriteComponent(*Root);
+  TProbe* const first = Root->First;
+  const std::pair<std::string_view, std::wstring_view> faults[] = {
+      {"inherited Nobody: TProbe end", L"Inherited component Nobody not found"},
+      {"inherited TProbe end", L"An inherited component needs a name"},
+      {"inherited First: TGauge end", L"A TGauge cannot be read into a TProbe"},
+      {"inherited Inner: TProbe end", L"Inherited component Inner not found"},  // First's.
+      {"object TNo end", L"Class TNo not found"},
+  };
+  for (const auto& [fault, message] : faults) {
+    const std::string text = R"(inherited Root: TProbe
+  Level = 8
+  inherited First: TProbe
+    Level = 9
+    Left = 4
+    Lines.Strings = ('read')
+    Peer = Root
+    object Made: TProbe
+    end
+  end
+  )" + std::string(fault) + "\nend";
+    try {
+      ReadComponent(*Root, text);
+      ADD_FAILURE() << fault;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 11: " + std::wstring(message));
+    }
+    EXPECT_EQ(Root->First.Get(), first);
+    EXPECT_FALSE(first->IsLoading());
+    EXPECT_EQ(WriteComponent(*Root), before) << fault;
+  }
+}
+
+TEST(FormValues, RealNumbersAndListsGoOnlyWhereTheirTypesAre) {
+  const auto gauge = CreateOwned<TGauge>();
+  ReadComponent(*gauge,
+                "object TGauge\n  Ratio = -1.5E-3\n  Share = 2\n  Marks = (64 120 $FF)\nend");
+  EXPECT_EQ(gauge->Ratio, -0.0015);
+  EXPECT_EQ(gauge->Share, 2.0F);
+  EXPECT_EQ(gauge->Marks, (std::vector{64, 120, 255}));
+  const std::string written =
+      "object TGauge\n  Ratio = -0.0015\n  Share = 2.0\n  Marks = (\n    64\n"
+      "    120\n    255)\nend\n";
+  EXPECT_EQ(WriteComponent(*gauge), written);
+
+  const std::pair<std::string_view, std::wstring_view> faults[] = {
+      {"Level = 0.5", L"Level takes no real number"},
+      {"Level = (1 2)", L"Level takes no list"},
+      {"Ratio = (0.5)", L"Ratio takes no list"},
+      {"Ratio = '0.5'", L"Number expected"},
+      {"Marks = 1", L"Marks takes a list"},
+      {"Marks = (1 2.5)", L"Marks takes only whole numbers"},
+      {"Marks = (1 'a')", L"Marks takes only whole numbers"},
+      {"Marks = (2147483648)", L"2147483648 is not a value of Integer"},
+      {"Marks = ((1))", L"Marks takes only whole numbers"},
+  };
+  for (const auto& [fault, message] : faults) {
+    try {
+      ReadComponent(*gauge, "object TGauge\n  Ratio = 1\n  " + std::string(fault) + "\nend");
+      ADD_FAILURE() << fault;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: " + std::wstring(message));
+    }
+    EXPECT_EQ(WriteComponent(*gauge), written) << fault;
+  }
+
+  gauge->Ratio = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(WriteComponent(*gauge), EWriteError);
 }
 
 TEST_F(FormReader, AFaultInAFileReadWhileLoadingNamesOnlyItsOwnLine) {

@@ -1,5 +1,7 @@
 #include "tests/host/core/probes.h"
 
+#include "host/core/filer.h"
+
 namespace lumora::host::probes {
 
 TJournal* TJournal::Current = nullptr;
@@ -60,6 +62,20 @@ void TProbe::Notification(TComponent& component, TOperation operation) {
 void TProbe::Loaded() {
   TComponent::Loaded();
   Note(L"loaded");
+}
+
+const TClassInfo& TGauge::Class() {
+  static const auto info = DescribeClass<TGauge, TComponent>(
+      L"TGauge", {Property(L"Ratio", &TGauge::Ratio), Property(L"Share", &TGauge::Share),
+                  Property(L"Level", &TGauge::Level).Default(0)});
+  return info;
+}
+
+void TGauge::DefineProperties(TFiler& filer) {
+  TComponent::DefineProperties(filer);
+  filer.DefineIntegers({L"Marks", !Marks.empty(),
+                        [this](const std::vector<int>& marks) { Marks = marks; },
+                        [this] { return Marks; }});
 }
 
 }  // namespace lumora::host::probes

@@ -105,4 +105,16 @@ class TProbe : public TComponent {
   int FLevel = 0;
 };
 
+/// Has a floating-point property and a list of numbers among its data.
+class TGauge : public TComponent {
+  LU_CLASS
+ public:
+  void DefineProperties(TFiler& filer) override;
+
+  double Ratio = 0.5;
+  float Share = 0;
+  std::vector<int> Marks;
+  int Level = 0;
+};
+
 }  // namespace lumora::host::probes

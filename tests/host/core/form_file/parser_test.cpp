@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "host/core/form_file/printer.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::string_view Sample = R"(object Main: TMain
   Left = -9223372036854775807
+  Ratio = -0.9258564814
   Font.Color = $00FF8000
   Caption = 'It'#39's'#13#10#8364
   Hint = ''
@@ -19,6 +21,14 @@ constexpr std::string_view Sample = R"(object Main: TMain
   Lines.Strings = (
     'one'
     '')
+  DesignSize = (
+    700
+    484
+    (
+      1e-05
+      alClient
+      [akLeft]
+      ()))
   Data = {
     00A1FF}
   Items = <
@@ -26,6 +36,10 @@ constexpr std::string_view Sample = R"(object Main: TMain
       Inner = <>
     end>
   object TPage
+  end
+  inherited Panel1: TPanel [1]
+    inline Frame1: TFrame [0]
+    end
   end
 end
 )";
@@ -55,11 +69,63 @@ TEST(FormSyntax, KeepsEveryCharacterOfALongString) {
   EXPECT_TRUE(std::get<std::wstring>(root.Properties.at(0).Value) == text);
 }
 
+TEST(FormSyntax, ReadsTheHeadersOfObjects) {
+  const struct {
+    std::string_view Header;
+    TObjectKind Kind;
+    std::wstring_view Name;
+    std::optional<std::int64_t> Order;
+  } cases[] = {
+      {"object B: TB", TObjectKind::Object, L"B", {}},
+      {"INHERITED B: TB [1]", TObjectKind::Inherited, L"B", 1},
+      {"inline B: TB[2]", TObjectKind::Inline, L"B", 2},
+      {"object TB[ 0 ]", TObjectKind::Object, L"", 0},
+  };
+  for (const auto& [header, kind, name, order] : cases) {
+    const TObjectNode root = Parse("object T\n" + std::string(header) + "\nend\nend");
+    ASSERT_EQ(root.Children.size(), 1U) << header;
+    const TObjectNode& child = root.Children[0];
+    EXPECT_EQ(child.Kind, kind) << header;
+    EXPECT_EQ(child.Name, name) << header;
+    EXPECT_EQ(child.ClassName, L"TB") << header;
+    EXPECT_EQ(child.Order, order) << header;
+  }
+  for (const std::string header : {"object B: TB []", "object B: TB [x]", "object B: TB [1 end",
+                                   "object B: TB [1.5]", "inherited B: TB = 1"}) {
+    EXPECT_EQ(FaultLine("object T\n\n" + header + "\nend\nend"), 3U) << header;
+  }
+}
+
+TEST(FormSyntax, ReadsRealNumbersAndPrintsTheShortestDigits) {
+  const struct {
+    std::string_view Text;
+    double Value;
+    std::string_view Printed;
+  } cases[] = {
+      {"0.9258564814", 0.9258564814, "0.9258564814"},
+      {"25.000000000000000000", 25, "25.0"},
+      {"-25.5", -25.5, "-25.5"},
+      {"1.5E-3", 0.0015, "0.0015"},
+      {"-2e+2", -200, "-200.0"},
+      {"1E300", 1e300, "1e+300"},
+      {"0.1", 0.1, "0.1"},
+      {"-0.0", -0.0, "-0.0"},
+  };
+  for (const auto& [text, value, printed] : cases) {
+    const TObjectNode root = Parse("object T A = " + std::string(text) + " end");
+    EXPECT_EQ(std::get<TReal>(root.Properties.at(0).Value).Value, value) << text;
+    EXPECT_EQ(Print(root), "object T\n  A = " + std::string(printed) + "\nend\n") << text;
+  }
+  for (const std::string value : {"#6.5", "1.5.1", "1.5x", "1e", "1e+", "2E400", "$1.5"}) {
+    EXPECT_EQ(FaultLine("object T\n\nA = " + value + "\nend"), 3U) << value;
+  }
+}
+
 TEST(FormSyntax, NamesTheLineOfAFault) {
   for (const std::string line :
-       {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1.5", "A = 1x", "A = $", "A = --1",
-        "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = (1)", "A = {ABC}", "A = <end>",
-        "object :", "object B end A = 1", "end end", "\xFF"}) {
+       {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1x", "A = $", "A = --1",
+        "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = [1]", "A = (1 ]", "A = ('a',)",
+        "A = {ABC}", "A = <end>", "object :", "object B end A = 1", "end end", "\xFF"}) {
     EXPECT_EQ(FaultLine("object T\n\n" + line + "\nend"), 3U) << line;
   }
 }
