@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "host/core/callback_boundary.h"
-#include "host/core/filer.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/layout.h"
 #include "host/ui/styles/style_hook.h"
@@ -149,13 +148,6 @@ void TWinControl::GetChildren(const TGetChildProc& proc, TComponent& root) {
     if (child->GetOwner() == &root) proc(*child);
   }
   TControl::GetChildren(proc, root);
-}
-
-void TWinControl::DefineProperties(TFiler& filer) {
-  // Designers note the client size that the children's anchors were set against. Here the anchors
-  // take the parent's size as it is when the children are read, which the file has set already.
-  filer.DefineIntegers(
-      {L"DesignSize", false, [](const std::vector<int>&) {}, [] { return std::vector<int>(); }});
 }
 
 void TWinControl::Loaded() {

@@ -226,6 +226,7 @@ TEST(FormValues, RealNumbersAndListsGoOnlyWhereTheirTypesAre) {
       {"Marks = (1 'a')", L"Marks takes only whole numbers"},
       {"Marks = (2147483648)", L"2147483648 is not a value of Integer"},
       {"Marks = ((1))", L"Marks takes only whole numbers"},
+      {"DesignSize = (700 484)", L"TGauge has no property DesignSize"},
   };
   for (const auto& [fault, message] : faults) {
     try {
