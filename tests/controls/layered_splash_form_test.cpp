@@ -1,5 +1,7 @@
 #include "controls/lu_controls/layered_splash_form.h"
 
+#include <source_location>
+
 #include "engine/lu_utils.h"
 #include "engine/lu_winapi/system.h"
 #include "host/core/class_info.h"
@@ -44,9 +46,11 @@ class LayeredSplashForm : public TFormFixture {
   }
   ~LayeredSplashForm() override { winapi::UpdateLayeredWindow = FUpdate; }
 
-  int CountRed() {
-    Pump();
-    return CaptureScreen(Form->GetBoundsRect()).Count(clRed);
+  /// Waits until the screen shows so many red pixels where the form is. On a busy machine the
+  /// screen may show a layered window's image, or a new window's, a moment after the calls that
+  /// set it have returned.
+  void ExpectRed(int pixels, std::source_location caller = std::source_location::current()) {
+    PumpUntil([&] { return CaptureScreen(Form->GetBoundsRect()).Count(clRed) == pixels; }, caller);
   }
 
   TBitmap Picture{60, 40};
@@ -70,12 +74,12 @@ TEST_F(LayeredSplashForm, ALoadedFormHasTheSizeAndShapeOfItsPngInEveryWindowItGe
   ShowForm();
   EXPECT_EQ(Form->GetBoundsRect(), Bounds(100, 100, 60, 40));
   EXPECT_EQ(Form->GetClientRect().Size(), (TSize{60, 40}));
-  EXPECT_EQ(CountRed(), 40 * 40);
+  ExpectRed(40 * 40);
 
   Form->SetBorderStyle(bsDialog);
   Form->SetBorderStyle(bsNone);
   EXPECT_NE(GetWindowLongW(Form->GetHandle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
-  EXPECT_EQ(CountRed(), 40 * 40);
+  ExpectRed(40 * 40);
 }
 
 TEST_F(LayeredSplashForm, FadesInAndOutInFifteenStepsAndIsVisibleAgainAfterwards) {
@@ -97,7 +101,7 @@ TEST_F(LayeredSplashForm, FadesInAndOutInFifteenStepsAndIsVisibleAgainAfterwards
   Splash->SetOnShowAnimation(false);
   ShowForm();
   EXPECT_THAT(TakeAlphas(), ElementsAre(255));
-  EXPECT_EQ(CountRed(), 40 * 40);
+  ExpectRed(40 * 40);
 }
 
 TEST_F(LayeredSplashForm, DoesNothingWithoutAnImageOrOnceFreed) {
@@ -135,10 +139,10 @@ TEST_F(LayeredSplashForm, ACollectionGoesFirstAndTakesTheSizeOfTheForm) {
   Splash->SetImageCollectionIndex(-1);
   Splash->CreateLayeredSplash();
   ShowForm();
-  EXPECT_EQ(CountRed(), 120 * 120);
+  ExpectRed(120 * 120);
   Splash->SetImageCollectionProportional(true);
   Splash->CreateLayeredSplash();
-  EXPECT_EQ(CountRed(), 120 * 80);
+  ExpectRed(120 * 80);
 }
 #endif
 
