@@ -187,7 +187,9 @@ void TRandomUser::SetProperty() {
 }
 
 void TRandomUser::Dress(TComponent& component) {
+  const TWeak<TComponent> alive(&component);
   for (const TProperty& property : component.ClassType().GetProperties()) {
+    if (!alive) return;  // A handler that the last one ran has freed it.
     const bool dressed =
         property.Kind == TPropertyKind::Reference || property.Kind == TPropertyKind::Event;
     if (dressed && property.Set && Chance(60)) {
