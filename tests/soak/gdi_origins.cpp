@@ -268,9 +268,10 @@ std::string DescribeWindowOrigin(HWND window) {
 }
 
 bool IsCursorClipWindow(HWND window) {
-  wchar_t name[8] = L"";
-  return GetClassNameW(window, name, 8) == 7 && std::wstring_view(name) == L"Message" &&
-         !IsTraced(window);
+  // Room for more than the name, so that a longer one is not cut down to it.
+  wchar_t name[16] = L"";
+  GetClassNameW(window, name, 16);
+  return std::wstring_view(name) == L"Message" && !IsTraced(window);
 }
 
 std::string DescribeLiveIcons(unsigned since) {
