@@ -69,6 +69,7 @@ void AppendUtf16(std::wstring& text, char32_t code) {
   text += static_cast<wchar_t>(code);
 }
 
+/// FloatToStr for a double or a float.
 template <class Float>
 std::wstring ShortestDigits(Float value) {
   std::array<char, MaxFloatLength> digits{};

@@ -219,8 +219,9 @@ TNumber TLexer::ScanUnsigned(bool negative) {
   FRest.remove_prefix(digits.size());
   const std::uint64_t limit =
       std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negative ? 1U : 0U);
-  if (error == std::errc::result_out_of_range || magnitude > limit)
+  if (error == std::errc::result_out_of_range || magnitude > limit) {
     Fail(L"The number is too large");
+  }
   if (error != std::errc{} || stop != end || Peek() == '.') Expected(L"Whole number");
   // Two's complement, as C++20 has it, gives 2^63 negated the smallest int64.
   const auto value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
