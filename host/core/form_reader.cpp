@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/core/callback_boundary.h"
@@ -31,6 +32,30 @@ void AtLine(const std::size_t& line, Action&& action) {
   } catch (...) {
     throw EFormFileError(line, L"Unknown exception");
   }
+}
+
+/// The text of bytes in a code page.
+std::wstring FromCodePage(std::string_view bytes, UINT codePage) {
+  if (!std::in_range<int>(bytes.size())) throw EReadError(L"The string is too long");
+  const int size = static_cast<int>(bytes.size());
+  const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), length);
+  return text;
+}
+
+/// The tree of a file, whose strings are in `codePage` unless it is in UTF-8.
+TObjectNode Parse(std::string_view text, UINT codePage) {
+  if (codePage != CP_ACP && !IsValidCodePage(codePage)) {
+    throw EConvertError(Format(L"Code page %d is not installed", static_cast<int>(codePage)));
+  }
+  return form_file::Parse(
+      text, [codePage](std::string_view bytes) { return FromCodePage(bytes, codePage); });
+}
+
+/// The bytes of an RCDATA resource.
+std::string_view ResourceText(const std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 const TClassInfo& RegisteredClass(const std::wstring& name) {
@@ -223,33 +248,32 @@ class TFormReader {
 
 }  // namespace
 
-void ReadComponent(TComponent& root, std::string_view text) {
-  const TObjectNode file = form_file::Parse(text);
+void ReadComponent(TComponent& root, std::string_view text, UINT codePage) {
+  const TObjectNode file = Parse(text, codePage);
   TFormReader(root, {&file, 1}).Read();
 }
 
-void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view name) {
-  const auto bytes = TResourceStream(module, name).GetMemory();
-  ReadComponent(root, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view name,
+                           UINT codePage) {
+  ReadComponent(root, ResourceText(TResourceStream(module, name).GetMemory()), codePage);
 }
 
-void ReadClassResources(TComponent& root, const TClassInfo& base) {
+void ReadClassResources(TComponent& root, const TClassInfo& base, UINT codePage) {
   std::vector<TObjectNode> files;
   for (const TClassInfo* type = &root.ClassType(); type && type != &base;
        type = type->GetParent()) {
     const HMODULE module = ModuleOf(type);
     const std::wstring name(type->GetName());
     if (!FindResourceW(module, name.c_str(), RT_RCDATA)) continue;
-    const auto bytes = TResourceStream(module, name).GetMemory();
     files.insert(files.begin(),
-                 form_file::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+                 Parse(ResourceText(TResourceStream(module, name).GetMemory()), codePage));
   }
   if (!files.empty()) TFormReader(root, files).Read();
   for (TComponent* const component : root.GetComponents()) component->MarkInherited();
 }
 
-TComponent* CreateComponentFromText(std::string_view text, TComponent* owner) {
-  const TObjectNode file = form_file::Parse(text);
+TComponent* CreateComponentFromText(std::string_view text, TComponent* owner, UINT codePage) {
+  const TObjectNode file = Parse(text, codePage);
   TOwned<TComponent> root;
   AtLine(file.Line, [&] {
     root = TOwned(&Surviving(CreateComponent(RegisteredClass(file.ClassName), owner)));

@@ -1,6 +1,8 @@
 #pragma once
 
-// Reads components from form files, which are texts in UTF-8.
+// Reads components from form files. A file that is UTF-8 as a whole, or begins with UTF-8's
+// byte-order mark, is read as UTF-8; any other has its strings in a code page, as older versions of
+// the IDE wrote them: the system's ANSI code page unless the caller names another.
 //
 // Each `object` (or `inline`) is created, marked as loading, given its parent and its name,
 // entered into the root's published field of that name, and read: properties first, then children.
@@ -24,19 +26,23 @@ namespace lumora::host {
 /// it. If the root's owner already has a component of the stored name, "_1", "_2"... is appended.
 /// After a fault the root has again the name and the values of properties that it had before,
 /// but not the items of its collections.
-LU_HOST_API void ReadComponent(TComponent& root, std::string_view text);
+/// Raises EConvertError, before anything is read, for a code page that the system lacks.
+LU_HOST_API void ReadComponent(TComponent& root, std::string_view text, UINT codePage = CP_ACP);
 
 /// ReadComponent from an RCDATA resource; a null `module` is the program. Raises EResNotFound.
-LU_HOST_API void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view name);
+LU_HOST_API void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view name,
+                                       UINT codePage = CP_ACP);
 
 /// Reads into `root` the RCDATA resources named after its class and after each ancestor of it up
 /// to `base`, which is left out, each from the module that holds its class: the farthest
 /// ancestor's first, then each descendant's into what the ones before have made, all as one
 /// reading. A class without a resource is passed over. Then marks all that the root owns as made
 /// by its class (csInherited), so that WriteComponent names them `inherited`.
-LU_HOST_API void ReadClassResources(TComponent& root, const TClassInfo& base);
+LU_HOST_API void ReadClassResources(TComponent& root, const TClassInfo& base,
+                                    UINT codePage = CP_ACP);
 
 /// Makes a root of the registered class that the file names, and reads the file into it.
-LU_HOST_API TComponent* CreateComponentFromText(std::string_view text, TComponent* owner);
+LU_HOST_API TComponent* CreateComponentFromText(std::string_view text, TComponent* owner,
+                                                UINT codePage = CP_ACP);
 
 }  // namespace lumora::host

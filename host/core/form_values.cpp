@@ -1,6 +1,5 @@
 #include "host/core/form_values.h"
 
-#include <cmath>
 #include <utility>
 
 #include "host/core/text.h"
@@ -39,6 +38,14 @@ std::wstring WriteIdentifier(const TOrdinalType& type, std::int64_t value) {
   throw EWriteError(NotAValue(std::to_wstring(value), type));
 }
 
+/// What a whole or real number stands for.
+double NumberOf(const TValue& value) {
+  constexpr double TenThousandths = 10000;
+  const auto* const real = std::get_if<TReal>(&value);
+  if (!real) return static_cast<double>(LiteralOf<TNumber>(value, L"Number").Value);
+  return real->Type == TRealType::Currency ? real->Value / TenThousandths : real->Value;
+}
+
 /// Each element of a list, which must be one.
 template <class Read>
 auto ReadElements(std::wstring_view name, const TValue& value, Read read) {
@@ -70,9 +77,12 @@ std::int64_t ReadSet(const TOrdinalType& elementType, const TValue& value) {
   return bits;
 }
 
-double ReadFloat(const TValue& value) {
-  if (const auto* const real = std::get_if<TReal>(&value)) return real->Value;
-  return static_cast<double>(LiteralOf<TNumber>(value, L"Number").Value);
+double ReadFloat(const TProperty& property, const TValue& value) {
+  const double number = NumberOf(value);
+  if (!property.Holds(number)) {
+    throw EReadError(FloatToStr(number) + Format(L" is out of the range of %s", property.Name));
+  }
+  return number;
 }
 
 TLines ReadStrings(std::wstring_view name, const TValue& value) {
@@ -106,11 +116,12 @@ TValue WriteSet(const TOrdinalType& elementType, std::int64_t bits) {
   return elements;
 }
 
-TValue WriteFloat(std::wstring_view name, double value) {
-  if (!std::isfinite(value)) {
-    throw EWriteError(FloatToStr(value) + Format(L" cannot be written to %s", name));
+TValue WriteFloat(const TProperty& property, double value) {
+  if (!property.Holds(value)) {
+    throw EWriteError(FloatToStr(value) + Format(L" cannot be written to %s", property.Name));
   }
-  return TReal{value};
+  const bool single = property.Precision == TFloatType::Single;
+  return TReal{value, single ? TRealType::Single : TRealType::Extended};
 }
 
 TValue DataLiteral(int number) { return TNumber{number}; }

@@ -10,6 +10,7 @@
 #include "host/core/filer.h"
 #include "host/core/form_file/syntax.h"
 #include "host/core/ordinal_type.h"
+#include "host/core/property.h"
 
 namespace lumora::host {
 
@@ -27,16 +28,17 @@ void RefuseMisplaced(std::wstring_view name, const form_file::TValue& value);
 std::int64_t ReadOrdinal(const TOrdinalType& type, const form_file::TValue& value);
 std::int64_t ReadSet(const TOrdinalType& elementType, const form_file::TValue& value);
 
-/// A real number, or a whole one.
-double ReadFloat(const form_file::TValue& value);
+/// A real number, or a whole one, for a floating-point property; raises EReadError, naming the
+/// property, for one beyond its range.
+double ReadFloat(const TProperty& property, const form_file::TValue& value);
 /// A list of strings, or of whole numbers of int.
 TLines ReadStrings(std::wstring_view name, const form_file::TValue& value);
 std::vector<int> ReadIntegers(std::wstring_view name, const form_file::TValue& value);
 
 form_file::TValue WriteOrdinal(const TOrdinalType& type, std::int64_t value);
 form_file::TValue WriteSet(const TOrdinalType& elementType, std::int64_t bits);
-/// Raises EWriteError, naming the property, for an infinity or NaN.
-form_file::TValue WriteFloat(std::wstring_view name, double value);
+/// Raises EWriteError, naming the property, for what it cannot hold: an infinity or NaN.
+form_file::TValue WriteFloat(const TProperty& property, double value);
 /// The literals of the kinds of data that TFiler knows.
 form_file::TValue DataLiteral(int number);
 form_file::TValue DataLiteral(const TLines& lines);

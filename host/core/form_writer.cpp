@@ -109,7 +109,7 @@ class TFormWriter {
   std::optional<TValue> LiteralFor(const TProperty& property, const TPropertyValue& value) const {
     switch (property.Kind) {
       case TPropertyKind::Set: return WriteSet(property.Ordinal, std::get<std::int64_t>(value));
-      case TPropertyKind::Float: return WriteFloat(property.Name, std::get<double>(value));
+      case TPropertyKind::Float: return WriteFloat(property, std::get<double>(value));
       case TPropertyKind::String: return std::get<std::wstring>(value);
       case TPropertyKind::Reference: return PathOf(std::get<TPersistent*>(value));
       case TPropertyKind::Event: return HandlerOf(std::get<TEventBase>(value));

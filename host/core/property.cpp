@@ -1,5 +1,7 @@
 #include "host/core/property.h"
 
+#include <cmath>
+
 namespace lumora::host {
 
 TProperty TProperty::StoredEvenIfEmpty() && {
@@ -29,6 +31,12 @@ bool TProperty::NeedsStoring(TPersistent& object) const {
     case TPropertyKind::Float: return true;
     default: return std::get<std::int64_t>(value) != DefaultValue;
   }
+}
+
+bool TProperty::Holds(double value) const {
+  // A float rounds anything below the halfway point between its largest value and 2^128 to that.
+  constexpr double SingleLimit = 0x1.ffffffp127;
+  return std::isfinite(value) && (Precision == TFloatType::Double || std::abs(value) < SingleLimit);
 }
 
 TProperty Republish(std::wstring_view name) { return {name}; }

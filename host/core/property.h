@@ -31,6 +31,9 @@ enum class TPropertyKind {
 
 using TPropertyValue = std::variant<std::int64_t, double, std::wstring, TPersistent*, TEventBase>;
 
+/// The precision of a floating-point property, which its C++ type gives.
+enum class TFloatType { Double, Single };
+
 /// Converts between a C++ type and TPropertyValue.
 template <class T>
 struct TPropertyTraits;
@@ -45,6 +48,7 @@ struct LU_HOST_API TProperty {
   const TClassInfo& (*ValueClass)() = nullptr;
   /// The TEvent type that a handler must have; null when any will do.
   const std::type_info* Signature = nullptr;
+  TFloatType Precision = TFloatType::Double;
 
   std::function<TPropertyValue(TPersistent&)> Get = {};
   /// Empty for a read-only property. The caller has checked the value against the type.
@@ -78,6 +82,9 @@ struct LU_HOST_API TProperty {
 
   /// Whether a form file must hold the present value of this property of `object`.
   bool NeedsStoring(TPersistent& object) const;
+  /// Whether this floating-point property can hold `value`: a finite number, within the range of
+  /// a float for a single-precision one.
+  bool Holds(double value) const;
 };
 
 template <class T>
@@ -93,7 +100,10 @@ struct TPropertyTraits {
 
 template <std::floating_point T>
 struct TPropertyTraits<T> {
-  static TProperty Describe(std::wstring_view name) { return {name, TPropertyKind::Float}; }
+  static TProperty Describe(std::wstring_view name) {
+    const TFloatType precision = std::same_as<T, float> ? TFloatType::Single : TFloatType::Double;
+    return {name, TPropertyKind::Float, {}, nullptr, nullptr, precision};
+  }
   static TPropertyValue Wrap(T value) { return static_cast<double>(value); }
   static T Unwrap(const TPropertyValue& value) { return static_cast<T>(std::get<double>(value)); }
 };

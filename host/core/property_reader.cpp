@@ -196,7 +196,7 @@ void TPropertyReader::ReadItems(TCollection& collection, const TItems& items) {
 
 TPropertyValue TPropertyReader::ValueFor(const TProperty& property, const TValue& value) const {
   switch (property.Kind) {
-    case TPropertyKind::Float: return ReadFloat(value);
+    case TPropertyKind::Float: return ReadFloat(property, value);
     case TPropertyKind::Set: return ReadSet(property.Ordinal, value);
     case TPropertyKind::String: return LiteralOf<std::wstring>(value, L"String");
     case TPropertyKind::Event:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace lumora::host {
@@ -33,20 +34,22 @@ char32_t TakeWide(std::wstring_view& text) {
   return IsScalar(first) ? first : Replacement;
 }
 
-char32_t TakeUtf8(std::string_view& bytes) {
+/// The next character, or nothing when its bytes are ill-formed.
+std::optional<char32_t> TakeUtf8(std::string_view& bytes) {
   static constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
   const auto lead = static_cast<std::uint8_t>(bytes.front());
   bytes.remove_prefix(1);
   const int length = std::countl_one(lead);
   if (length == 0) return lead;
-  if (length == 1 || length > 4) return Replacement;
+  if (length == 1 || length > 4) return std::nullopt;
   char32_t code = lead & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
-    if (bytes.empty() || (bytes.front() & 0xC0) != 0x80) return Replacement;
+    if (bytes.empty() || (bytes.front() & 0xC0) != 0x80) return std::nullopt;
     code = code << 6 | (bytes.front() & 0x3F);
     bytes.remove_prefix(1);
   }
-  return code >= Smallest[length] && IsScalar(code) ? code : Replacement;
+  if (code < Smallest[length] || !IsScalar(code)) return std::nullopt;
+  return code;
 }
 
 void AppendUtf8(std::string& bytes, char32_t code) {
@@ -64,6 +67,18 @@ void AppendUtf16(std::wstring& text, char32_t code) {
     code = 0xDC00 + (code & 0x3FF);
   }
   text += static_cast<wchar_t>(code);
+}
+
+/// FloatToStr for a double or a float.
+template <class Float>
+std::wstring ShortestDigits(Float value) {
+  std::array<char, MaxFloatLength> digits{};
+  const char* const begin = digits.data();
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  std::wstring text(begin, end);
+  // Without a point, it would read as a whole number.
+  if (std::isfinite(value) && text.find_first_of(L".e") == std::wstring::npos) text += L".0";
+  return text;
 }
 
 std::wstring ReplaceFirst(std::wstring_view text, std::wstring_view mark, std::wstring_view by) {
@@ -127,15 +142,9 @@ std::optional<int> TryStrToInt(std::wstring_view text) {
   return static_cast<int>(value);
 }
 
-std::wstring FloatToStr(double value) {
-  std::array<char, MaxFloatLength> digits{};
-  const char* const begin = digits.data();
-  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  std::wstring text(begin, end);
-  // Without a point, it would read as a whole number.
-  if (std::isfinite(value) && text.find_first_of(L".e") == std::wstring::npos) text += L".0";
-  return text;
-}
+std::wstring FloatToStr(double value) { return ShortestDigits(value); }
+
+std::wstring FloatToStr(float value) { return ShortestDigits(value); }
 
 std::optional<double> TryStrToFloat(std::wstring_view text) {
   const std::string digits = ToUtf8(text);
@@ -160,9 +169,16 @@ std::string ToUtf8(std::wstring_view text) {
   return bytes;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (!TakeUtf8(bytes)) return false;
+  }
+  return true;
+}
+
 std::wstring FromUtf8(std::string_view bytes) {
   std::wstring text;
-  while (!bytes.empty()) AppendUtf16(text, TakeUtf8(bytes));
+  while (!bytes.empty()) AppendUtf16(text, TakeUtf8(bytes).value_or(Replacement));
   return text;
 }
 

@@ -26,8 +26,10 @@ LU_HOST_API std::vector<std::wstring_view> SplitNames(std::wstring_view names);
 LU_HOST_API std::optional<int> TryStrToInt(std::wstring_view text);
 
 /// The shortest decimal text that reads back as `value`, with a point or an exponent: "0.5",
-/// "25.0", "1e-05". Infinities and NaN are "inf", "-inf" and "nan".
+/// "25.0", "1e-05". Infinities and NaN are "inf", "-inf" and "nan". A float reads back as that
+/// float: 0.1F is "0.1".
 LU_HOST_API std::wstring FloatToStr(double value);
+LU_HOST_API std::wstring FloatToStr(float value);
 /// Reads a whole text as a decimal number with an optional sign, point and exponent.
 LU_HOST_API std::optional<double> TryStrToFloat(std::wstring_view text);
 
@@ -36,6 +38,8 @@ LU_HOST_API std::wstring Format(std::wstring_view pattern, std::wstring_view tex
 /// `pattern` with `number` in place of its first "%d".
 LU_HOST_API std::wstring Format(std::wstring_view pattern, int number);
 
+/// Whether the bytes are well-formed UTF-8 as a whole.
+LU_HOST_API bool IsUtf8(std::string_view bytes);
 /// The conversions put U+FFFD in place of whatever is ill-formed.
 LU_HOST_API std::string ToUtf8(std::wstring_view text);
 LU_HOST_API std::wstring FromUtf8(std::string_view bytes);

@@ -1,7 +1,5 @@
 #include "host/design/property_editor.h"
 
-#include <cmath>
-
 #include "host/core/class_info.h"
 #include "host/core/exceptions.h"
 #include "host/core/text.h"
@@ -37,9 +35,15 @@ std::int64_t ParseOrdinal(const TProperty& property, std::wstring_view text) {
   return *number;
 }
 
+/// A single in the digits of a float.
+std::wstring FloatText(const TProperty& property, double value) {
+  if (property.Precision == TFloatType::Single) return FloatToStr(static_cast<float>(value));
+  return FloatToStr(value);
+}
+
 double ParseFloat(const TProperty& property, std::wstring_view text) {
   const std::optional<double> number = TryStrToFloat(text);
-  if (!number || !std::isfinite(*number)) Refuse(text, property);
+  if (!number || !property.Holds(*number)) Refuse(text, property);
   return *number;
 }
 
@@ -75,7 +79,7 @@ std::wstring TPropertyEditor::GetValue() const {
   switch (FProperty->Kind) {
     case TPropertyKind::Ordinal:
       return OrdinalText(FProperty->Ordinal, std::get<std::int64_t>(value));
-    case TPropertyKind::Float: return FloatToStr(std::get<double>(value));
+    case TPropertyKind::Float: return FloatText(*FProperty, std::get<double>(value));
     case TPropertyKind::Set: return SetText(FProperty->Ordinal, std::get<std::int64_t>(value));
     case TPropertyKind::String: return std::get<std::wstring>(value);
     case TPropertyKind::SubObject: return Format(L"(%s)", FProperty->ValueClass().GetName());

@@ -6,6 +6,7 @@
 #include "engine/pixels/records.h"
 #include "host/core/form_file/parser.h"
 #include "host/core/form_file/printer.h"
+#include "host/core/text.h"
 
 namespace lumora::test {
 namespace {
@@ -39,6 +40,16 @@ void Decode(std::string_view input, void (*decode)(TMemorySource&)) {
   }
 }
 
+/// A code page of one byte for each character, unlike ISO 8859-1 beyond ASCII.
+std::wstring OffsetCodePage(std::string_view bytes) {
+  std::wstring text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += static_cast<wchar_t>(byte < 0x80 ? byte : byte + 0x400);
+  }
+  return text;
+}
+
 /// A bitmap of this size is about to receive these pixels.
 void CheckFilled(const pixels::TDecodedImage& image) {
   Assert(image.Width > 0 && image.Height > 0);
@@ -67,14 +78,20 @@ void FuzzRecords(std::string_view input) {
 
 void FuzzFormFile(std::string_view input) {
   using namespace host::form_file;
-  TObjectNode root;
+  const bool utf8 = host::IsUtf8(input);
+  Assert(utf8 == (host::ToUtf8(host::FromUtf8(input)) == input));
+  std::string printed;
   try {
-    root = Parse(input);
+    printed = Print(Parse(input));
   } catch (const host::EFormFileError&) {
     return;
   }
-  const std::string printed = Print(root);
   Assert(Print(Parse(printed)) == printed);
+  // A code page reads the strings of a file that is not UTF-8, and nothing else. Since a byte
+  // beyond ASCII can stand only in a string, each such file has one.
+  const std::string decoded = Print(Parse(input, OffsetCodePage));
+  Assert((decoded == printed) == (utf8 || input.starts_with("\xEF\xBB\xBF")));
+  Assert(Print(Parse(decoded)) == decoded);
 }
 
 }  // namespace lumora::test

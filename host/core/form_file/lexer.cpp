@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "host/core/text.h"
@@ -25,10 +28,43 @@ constexpr int HexValue(char c) {
   return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
+/// The type that a letter after a real number gives it; Extended for any other character.
+constexpr TRealType RealTypeOf(char c) {
+  const std::size_t type = RealTypeLetters.find(static_cast<char>(c | 0x20));
+  return type == std::string_view::npos ? TRealType::Extended : static_cast<TRealType>(type);
+}
+
+/// Currency is counted in ten-thousandths of a 64-bit number.
+constexpr double CurrencyLimit = 0x1p63;
+
+/// The number that `digits` spell, of the type Float, which must hold it.
+template <class Float>
+double Decimal(const TLexer& lexer, std::string_view digits) {
+  Float value = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error == std::errc::result_out_of_range) lexer.Fail(L"The number is out of range");
+  if (error != std::errc{} || stop != end) lexer.Expected(L"Number");
+  return value;
+}
+
+/// Each byte is the character of its value, as in ISO 8859-1.
+std::wstring FromBytes(std::string_view bytes) {
+  std::wstring text(bytes.size(), L'\0');
+  std::ranges::transform(bytes, text.begin(), [](char c) { return static_cast<unsigned char>(c); });
+  return text;
+}
+
 }  // namespace
 
-TLexer::TLexer(std::string_view text) : FRest(text) {
-  if (FRest.starts_with(ByteOrderMark)) FRest.remove_prefix(ByteOrderMark.size());
+TLexer::TLexer(std::string_view text, const TDecoder& decode) : FRest(text) {
+  const bool marked = FRest.starts_with(ByteOrderMark);
+  if (marked) FRest.remove_prefix(ByteOrderMark.size());
+  if (marked || IsUtf8(FRest)) {
+    FDecode = FromUtf8;
+  } else {
+    FDecode = decode ? decode : FromBytes;
+  }
   SkipBlanks();
 }
 
@@ -48,8 +84,13 @@ bool TLexer::AtReal() const {
   rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("0123456789")));
   if (rest.starts_with('.')) return true;
   // An exponent needs a sign or a digit, so that `1end` stays a faulty whole number.
-  return rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') &&
-         (IsDigit(rest[1]) || rest[1] == '-' || rest[1] == '+');
+  if (rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') &&
+      (IsDigit(rest[1]) || rest[1] == '-' || rest[1] == '+')) {
+    return true;
+  }
+  // A type letter ends the word: `1s`, but not `1st`.
+  return !rest.empty() && RealTypeOf(rest[0]) != TRealType::Extended &&
+         (rest.size() == 1 || !IsWordCharacter(rest[1]));
 }
 
 bool TLexer::AtKeyword(std::wstring_view keyword) const {
@@ -90,10 +131,9 @@ std::wstring TLexer::TakePath() {
 }
 
 TNumber TLexer::TakeNumber() {
-  const bool negative = Eat('-');
-  const TNumber number = ScanUnsigned();
+  const TNumber number = ScanUnsigned(Eat('-'));
   SkipBlanks();
-  return negative ? TNumber{-number.Value} : number;
+  return number;
 }
 
 TReal TLexer::TakeReal() {
@@ -105,12 +145,13 @@ TReal TLexer::TakeReal() {
     if (!Eat('-')) Eat('+');
     SkipDigits();
   }
-  const char* const end = FRest.data();
-  TReal real;
-  const auto [stop, error] = std::from_chars(start, end, real.Value);
-  if (error == std::errc::result_out_of_range) Fail(L"The number is out of range");
-  if (error != std::errc{} || stop != end || IsWordCharacter(Peek()) || Peek() == '.') {
-    Expected(L"Number");
+  const std::string_view digits(start, static_cast<std::size_t>(FRest.data() - start));
+  TReal real{0, ScanRealType()};
+  if (IsWordCharacter(Peek()) || Peek() == '.') Expected(L"Number");
+  real.Value = real.Type == TRealType::Single ? Decimal<float>(*this, digits)
+                                              : Decimal<double>(*this, digits);
+  if (real.Type == TRealType::Currency && !(std::abs(real.Value) < CurrencyLimit)) {
+    Fail(L"The number is out of range");
   }
   SkipBlanks();
   return real;
@@ -153,7 +194,8 @@ bool TLexer::Eat(char character) {
 
 void TLexer::SkipBlanks() {
   for (; IsBlank(Peek()); FRest.remove_prefix(1)) {
-    if (Peek() == '\n') ++FLine;
+    // LF, CR LF and a lone CR each end a line.
+    if (Peek() == '\n' || (Peek() == '\r' && !FRest.substr(1).starts_with('\n'))) ++FLine;
   }
 }
 
@@ -168,16 +210,29 @@ std::wstring TLexer::ScanName() {
   return FromUtf8(word);
 }
 
-TNumber TLexer::ScanUnsigned() {
-  TNumber number{0, Eat('$')};
+TNumber TLexer::ScanUnsigned(bool negative) {
+  const bool hexadecimal = Eat('$');
   const std::string_view digits = PeekWord();
   const char* const end = digits.data() + digits.size();
-  const auto [stop, error] =
-      std::from_chars(digits.data(), end, number.Value, number.Hexadecimal ? 16 : 10);
+  std::uint64_t magnitude = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), end, magnitude, hexadecimal ? 16 : 10);
   FRest.remove_prefix(digits.size());
-  if (error == std::errc::result_out_of_range) Fail(L"The number is too large");
+  const std::uint64_t limit =
+      std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negative ? 1U : 0U);
+  if (error == std::errc::result_out_of_range || magnitude > limit) {
+    Fail(L"The number is too large");
+  }
   if (error != std::errc{} || stop != end || Peek() == '.') Expected(L"Whole number");
-  return number;
+  // Two's complement, as C++20 has it, gives 2^63 negated the smallest int64.
+  const auto value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+  // A negative number is no bit pattern.
+  return {value, hexadecimal && !negative};
+}
+
+TRealType TLexer::ScanRealType() {
+  const TRealType type = RealTypeOf(Peek());
+  if (type != TRealType::Extended) FRest.remove_prefix(1);
+  return type;
 }
 
 std::wstring TLexer::ScanQuoted() {
@@ -186,7 +241,7 @@ std::wstring TLexer::ScanQuoted() {
   FRest.remove_prefix(bytes.size());
   if (!Eat('\'')) Fail(L"The string is not closed");
   // A doubled quote: the second one goes on to open the next piece.
-  return Peek() == '\'' ? FromUtf8(bytes) + L'\'' : FromUtf8(bytes);
+  return Peek() == '\'' ? FDecode(bytes) + L'\'' : FDecode(bytes);
 }
 
 wchar_t TLexer::ScanCharacterCode() {

@@ -7,11 +7,13 @@
 
 namespace lumora::host::form_file {
 
-/// Takes the words, symbols and literals off a text in UTF-8. It always stands at the start of
-/// the next one, and raises EFormFileError when that is not what is asked for.
+/// Takes the words, symbols and literals off a text. It always stands at the start of the next
+/// one, and raises EFormFileError when that is not what is asked for.
 class TLexer {
  public:
-  explicit TLexer(std::string_view text);
+  /// Strings are read as UTF-8 if the text begins with its byte-order mark or is UTF-8 as a whole,
+  /// and otherwise by `decode`; without one, each byte is the character of its value.
+  TLexer(std::string_view text, const TDecoder& decode);
 
   std::size_t GetLine() const { return FLine; }
   [[noreturn]] void Fail(const std::wstring& message) const;
@@ -21,7 +23,7 @@ class TLexer {
   bool AtEnd() const { return FRest.empty(); }
   bool AtName() const;
   bool AtNumber() const;
-  /// Whether the number that comes next has a point or an exponent.
+  /// Whether the number that comes next has a point, an exponent or a type letter.
   bool AtReal() const;
   bool AtString() const { return Peek() == '\'' || Peek() == '#'; }
   /// Whether the next word is `keyword`, in any case.
@@ -51,13 +53,16 @@ class TLexer {
   void SkipBlanks();
   void SkipDigits();
   std::wstring ScanName();
-  TNumber ScanUnsigned();
+  /// A magnitude of up to 2^63 - 1, or up to 2^63 if it is `negative`.
+  TNumber ScanUnsigned(bool negative = false);
+  TRealType ScanRealType();
   std::wstring ScanQuoted();
   wchar_t ScanCharacterCode();
   int TakeHexDigit();
 
   std::string_view FRest;
   std::size_t FLine = 1;
+  TDecoder FDecode;
 };
 
 }  // namespace lumora::host::form_file

@@ -10,7 +10,7 @@ namespace {
 
 class TParser {
  public:
-  explicit TParser(std::string_view text) : FLexer(text) {}
+  TParser(std::string_view text, const TDecoder& decode) : FLexer(text, decode) {}
 
   TObjectNode ParseFile() {
     TObjectNode root = ParseObject();
@@ -59,9 +59,22 @@ class TParser {
       const std::size_t line = FLexer.GetLine();
       std::wstring path = FLexer.TakePath();
       FLexer.Expect('=');
-      properties.push_back({std::move(path), ParseValue(), line});
+      properties.push_back({std::move(path), ParseAssigned(line), line});
     }
     return properties;
+  }
+
+  /// The value of the property named on `line`, where a missing value is reported.
+  TValue ParseAssigned(std::size_t line) {
+    // The word that ends or opens an object is no value; nor is the next property's name.
+    if (FLexer.AtEnd() || AtObject() || FLexer.AtKeyword(L"end")) MissingValue(line);
+    TValue value = ParseValue();
+    if (std::holds_alternative<TIdentifier>(value) && FLexer.Accept('=')) MissingValue(line);
+    return value;
+  }
+
+  [[noreturn]] static void MissingValue(std::size_t line) {
+    throw EFormFileError(line, L"Value expected");
   }
 
   TValue ParseValue() {
@@ -117,6 +130,8 @@ class TParser {
 
 }  // namespace
 
-TObjectNode Parse(std::string_view text) { return TParser(text).ParseFile(); }
+TObjectNode Parse(std::string_view text, const TDecoder& decode) {
+  return TParser(text, decode).ParseFile();
+}
 
 }  // namespace lumora::host::form_file

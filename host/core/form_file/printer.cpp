@@ -75,7 +75,14 @@ class TPrinter {
     FText += number.Hexadecimal ? '$' + Hexadecimal(number.Value, 8) : std::to_string(number.Value);
   }
 
-  void Put(const TReal& real) { FText += ToUtf8(FloatToStr(real.Value)); }
+  void Put(const TReal& real) {
+    // A single is written in the digits of a float.
+    const bool single = real.Type == TRealType::Single;
+    FText += ToUtf8(single ? FloatToStr(static_cast<float>(real.Value)) : FloatToStr(real.Value));
+    if (real.Type != TRealType::Extended) {
+      FText += RealTypeLetters.at(static_cast<std::size_t>(real.Type));
+    }
+  }
 
   void Put(const TIdentifier& identifier) { FText += ToUtf8(identifier.Name); }
 

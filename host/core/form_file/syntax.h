@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,15 +32,28 @@ class EFormFileError : public EReadError {
 
 namespace form_file {
 
-/// `-12` or `$00FF8000`.
+/// `-12` or `$00FF8000`: a signed 64-bit number.
 struct TNumber {
   std::int64_t Value = 0;
   bool Hexadecimal = false;
 };
 
-/// `0.9258564814`, `-25.000000000000000000` or `1.5E-3`: a number with a point or an exponent.
+/// What a real number is, which the letter after it says: none for extended precision.
+enum class TRealType {
+  Extended,
+  Single,    ///< `1.5s`; the value is that of a float.
+  Currency,  ///< `12345c`, counted in ten-thousandths: 1.2345.
+  Date,      ///< `45000.5d`: days since 30 December 1899.
+};
+
+/// The letters of the types, in their order; they are read in either case.
+constexpr std::string_view RealTypeLetters = " scd";
+
+/// `0.9258564814`, `-25.000000000000000000`, `1.5E-3` or `1.5s`: a number with a point, an
+/// exponent or a type letter. Value is the number as written.
 struct TReal {
   double Value = 0;
+  TRealType Type = TRealType::Extended;
 };
 
 /// `alClient` or `Book.Page1`.
@@ -102,6 +116,9 @@ struct TObjectNode {
   TObjectKind Kind = TObjectKind::Object;
   std::optional<std::int64_t> Order = {};
 };
+
+/// Turns the bytes of a string in a file that is not UTF-8 into text.
+using TDecoder = std::function<std::wstring(std::string_view bytes)>;
 
 }  // namespace form_file
 }  // namespace lumora::host

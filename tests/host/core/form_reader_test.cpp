@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -212,7 +213,7 @@ TEST(FormValues, RealNumbersAndListsGoOnlyWhereTheirTypesAre) {
   EXPECT_EQ(gauge->Share, 2.0F);
   EXPECT_EQ(gauge->Marks, (std::vector{64, 120, 255}));
   const std::string written =
-      "object TGauge\n  Ratio = -0.0015\n  Share = 2.0\n  Marks = (\n    64\n"
+      "object TGauge\n  Ratio = -0.0015\n  Share = 2.0s\n  Marks = (\n    64\n"
       "    120\n    255)\nend\n";
   EXPECT_EQ(WriteComponent(*gauge), written);
 
@@ -227,19 +228,105 @@ TEST(FormValues, RealNumbersAndListsGoOnlyWhereTheirTypesAre) {
       {"Marks = (2147483648)", L"2147483648 is not a value of Integer"},
       {"Marks = ((1))", L"Marks takes only whole numbers"},
       {"DesignSize = (700 484)", L"TGauge has no property DesignSize"},
+      {"Share = 3.5e38", L"3.5e+38 is out of the range of Share"},
+      {"Share = -1e300", L"-1e+300 is out of the range of Share"},
+      {"Share = 3.5e38s", L"The number is out of range"},
+      {"Left =", L"Value expected"},
   };
-  for (const auto& [fault, message] : faults) {
-    try {
-      ReadComponent(*gauge, "object TGauge\n  Ratio = 1\n  " + std::string(fault) + "\nend");
-      ADD_FAILURE() << fault;
-    } catch (const EFormFileError& error) {
-      EXPECT_EQ(error.GetMessage(), L"Line 3: " + std::wstring(message));
+  // A lone CR ends a line too.
+  for (const std::string eol : {"\n", "\r\n", "\r"}) {
+    for (const auto& [fault, message] : faults) {
+      try {
+        ReadComponent(*gauge, "object TGauge" + eol + "  Ratio = 1" + eol + "  " +
+                                  std::string(fault) + eol + "end");
+        ADD_FAILURE() << fault;
+      } catch (const EFormFileError& error) {
+        EXPECT_EQ(error.GetMessage(), L"Line 3: " + std::wstring(message));
+      }
+      EXPECT_EQ(WriteComponent(*gauge), written) << fault;
     }
-    EXPECT_EQ(WriteComponent(*gauge), written) << fault;
   }
 
   gauge->Ratio = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(WriteComponent(*gauge), EWriteError);
+}
+
+TEST(FormValues, ASinglePrecisionPropertyIsWrittenInTheDigitsOfAFloat) {
+  const struct {
+    std::string_view Read;
+    double Ratio;
+    float Share;
+    std::string_view Written;
+  } cases[] = {
+      {"Ratio = 0.1\n  Share = 0.1", 0.1, 0.1F, "Ratio = 0.1\n  Share = 0.1s"},
+      {"Ratio = 0.1s\n  Share = 0.1s", 0.1F, 0.1F, "Ratio = 0.10000000149011612\n  Share = 0.1s"},
+      {"Ratio = 12345c\n  Share = -12345c", 1.2345, -1.2345F, "Ratio = 1.2345\n  Share = -1.2345s"},
+      {"Ratio = 45000.5d\n  Share = 45000.5D", 45000.5, 45000.5F,
+       "Ratio = 45000.5\n  Share = 45000.5s"},
+      {"Ratio = 1e300\n  Share = 3.4028235e38", 1e300, std::numeric_limits<float>::max(),
+       "Ratio = 1e+300\n  Share = 3.4028235e+38s"},
+      {"Ratio = -7\n  Share = 16777217", -7, 16777216, "Ratio = -7.0\n  Share = 16777216.0s"},
+  };
+  for (const auto& [read, ratio, share, written] : cases) {
+    const auto gauge = CreateOwned<TGauge>();
+    ReadComponent(*gauge, "object TGauge\n  " + std::string(read) + "\nend");
+    EXPECT_EQ(gauge->Ratio, ratio) << read;
+    EXPECT_EQ(gauge->Share, share) << read;
+    const std::string text = WriteComponent(*gauge);
+    EXPECT_EQ(text, "object TGauge\n  " + std::string(written) + "\nend\n") << read;
+    const auto copy = CreateOwned<TGauge>();
+    ReadComponent(*copy, text);
+    EXPECT_EQ(copy->Share, share) << read;
+  }
+  const auto gauge = CreateOwned<TGauge>();
+  gauge->Share = std::numeric_limits<float>::infinity();
+  EXPECT_THROW(WriteComponent(*gauge), EWriteError);
+}
+
+TEST(FormCodePages, AFileThatIsNotUtf8IsReadInItsCodePage) {
+  // The tests run with a Western ANSI code page.
+  ASSERT_EQ(GetACP(), 1252U);
+  const struct {
+    std::string_view Strings;
+    std::optional<UINT> CodePage;
+    std::vector<std::wstring> Lines;
+  } cases[] = {
+      {"'Caf\xE9' '\x80 5'", {}, {L"Caf\u00E9", L"\u20AC 5"}},
+      {"'Caf\xE9' '\x80 5'", 1252, {L"Caf\u00E9", L"\u20AC 5"}},
+      {"'\xCF\xF0\xE8\xE2\xE5\xF2'", 1251, {L"\u041F\u0440\u0438\u0432\u0435\u0442"}},
+      {"'\xA5\xD5\xA5\xA9\xA5\xF3\xA5\xC8\xA5\xB5\xA5\xF3\xA5\xD7\xA5\xEB'",
+       936,
+       {L"\u30D5\u30A9\u30F3\u30C8\u30B5\u30F3\u30D7\u30EB"}},
+      // A pair of bytes that happens to be UTF-8, in a file that is not.
+      {"'\xCB\xA8' '\xC4'", 1251, {L"\u041B\u0401", L"\u0414"}},
+      {"'\xC3\xA9' '\xE9'", {}, {L"\u00C3\u00A9", L"\u00E9"}},
+      // UTF-8, whatever code page is named.
+      {"'Caf\xC3\xA9' '\xD0\x9B'", 1251, {L"Caf\u00E9", L"\u041B"}},
+  };
+  for (const auto& [strings, codePage, lines] : cases) {
+    const auto probe = CreateOwned<TProbe>();
+    const std::string text = "object TProbe\n  Lines.Strings = (" + std::string(strings) + ")\nend";
+    if (codePage) {
+      ReadComponent(*probe, text, *codePage);
+    } else {
+      ReadComponent(*probe, text);
+    }
+    EXPECT_EQ(probe->GetLines().GetStrings(), lines) << strings;
+    // What is written holds character codes, and reads back alike in any code page.
+    const auto copy = CreateOwned<TProbe>();
+    ReadComponent(*copy, WriteComponent(*probe), 936);
+    EXPECT_EQ(copy->GetLines().GetStrings(), lines) << strings;
+  }
+}
+
+TEST_F(FormReader, ACodePageThatTheSystemLacksIsRefusedBeforeReading) {
+  Journal.Take();
+  for (const UINT codePage : {12345U, 65535U}) {
+    EXPECT_THROW(ReadComponent(*Root, Sample, codePage), EConvertError) << codePage;
+  }
+  EXPECT_TRUE(Root->GetComponents().empty());
+  EXPECT_EQ(Root->GetName(), L"");
+  EXPECT_EQ(Journal.Take(), L"");
 }
 
 TEST_F(FormReader, AFaultInAFileReadWhileLoadingNamesOnlyItsOwnLine) {

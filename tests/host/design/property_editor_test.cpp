@@ -23,5 +23,18 @@ TEST(PropertyEditor, ShowsAndTakesFloatingPointNumbers) {
   EXPECT_EQ(gauge->Ratio, -0.0015);
 }
 
+TEST(PropertyEditor, ShowsASingleInTheDigitsOfAFloatAndKeepsItInRange) {
+  const auto gauge = CreateOwned<TGauge>();
+  const auto editor =
+      CreatePropertyEditor(nullptr, *TGauge::Class().FindProperty(L"Share"), {gauge.Get()});
+  editor->SetValue(L"0.1");
+  EXPECT_EQ(gauge->Share, 0.1F);
+  EXPECT_EQ(editor->GetValue(), L"0.1");
+  for (const wchar_t* const text : {L"3.5e38", L"-1e39"}) {
+    EXPECT_THROW(editor->SetValue(text), EConvertError) << text;
+  }
+  EXPECT_EQ(gauge->Share, 0.1F);
+}
+
 }  // namespace
 }  // namespace lumora::host::probes

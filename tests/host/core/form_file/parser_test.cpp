@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "host/core/form_file/printer.h"
 
@@ -11,8 +14,11 @@ namespace lumora::host::form_file {
 namespace {
 
 constexpr std::string_view Sample = R"(object Main: TMain
-  Left = -9223372036854775807
+  Left = -9223372036854775808
   Ratio = -0.9258564814
+  Scale = 0.1s
+  Price = 12345.0c
+  Day = 45000.5d
   Font.Color = $00FF8000
   Caption = 'It'#39's'#13#10#8364
   Hint = ''
@@ -97,37 +103,131 @@ TEST(FormSyntax, ReadsTheHeadersOfObjects) {
 }
 
 TEST(FormSyntax, ReadsRealNumbersAndPrintsTheShortestDigits) {
+  using enum TRealType;
   const struct {
     std::string_view Text;
     double Value;
+    TRealType Type;
     std::string_view Printed;
   } cases[] = {
-      {"0.9258564814", 0.9258564814, "0.9258564814"},
-      {"25.000000000000000000", 25, "25.0"},
-      {"-25.5", -25.5, "-25.5"},
-      {"1.5E-3", 0.0015, "0.0015"},
-      {"-2e+2", -200, "-200.0"},
-      {"1E300", 1e300, "1e+300"},
-      {"0.1", 0.1, "0.1"},
-      {"-0.0", -0.0, "-0.0"},
+      {"0.9258564814", 0.9258564814, Extended, "0.9258564814"},
+      {"25.000000000000000000", 25, Extended, "25.0"},
+      {"-25.5", -25.5, Extended, "-25.5"},
+      {"1.5E-3", 0.0015, Extended, "0.0015"},
+      {"-2e+2", -200, Extended, "-200.0"},
+      {"1E300", 1e300, Extended, "1e+300"},
+      {"0.1", 0.1, Extended, "0.1"},
+      {"-0.0", -0.0, Extended, "-0.0"},
+      {"1.5s", 1.5, Single, "1.5s"},
+      {"0.1S", 0.1F, Single, "0.1s"},
+      {"0.100000001s", 0.1F, Single, "0.1s"},
+      {"-2e3s", -2000, Single, "-2000.0s"},
+      {"3.4028235e38s", 3.4028235e38F, Single, "3.4028235e+38s"},
+      {"12345c", 12345, Currency, "12345.0c"},
+      {"-12345.5C", -12345.5, Currency, "-12345.5c"},
+      {"45000.5d", 45000.5, Date, "45000.5d"},
+      {"2D", 2, Date, "2.0d"},
   };
-  for (const auto& [text, value, printed] : cases) {
+  for (const auto& [text, value, type, printed] : cases) {
     const TObjectNode root = Parse("object T A = " + std::string(text) + " end");
-    EXPECT_EQ(std::get<TReal>(root.Properties.at(0).Value).Value, value) << text;
+    const TReal real = std::get<TReal>(root.Properties.at(0).Value);
+    EXPECT_EQ(real.Value, value) << text;
+    EXPECT_EQ(real.Type, type) << text;
     EXPECT_EQ(Print(root), "object T\n  A = " + std::string(printed) + "\nend\n") << text;
   }
-  for (const std::string value : {"#6.5", "1.5.1", "1.5x", "1e", "1e+", "2E400", "$1.5"}) {
+  for (const std::string value :
+       {"#6.5", "1.5.1", "1.5x", "1e", "1e+", "2E400", "$1.5", "1.5sx", "1s5", "1st", "1.5s.5",
+        "1sd", "3.5e38s", "1e-50s", "1e19c", "-1e19c", "-s", "1e400d"}) {
+    EXPECT_EQ(FaultLine("object T\n\nA = " + value + "\nend"), 3U) << value;
+  }
+}
+
+TEST(FormSyntax, ReadsEverySigned64BitNumber) {
+  const std::pair<std::string_view, std::int64_t> cases[] = {
+      {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+      {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+      {"$7FFFFFFFFFFFFFFF", std::numeric_limits<std::int64_t>::max()},
+      {"-$8000000000000000", std::numeric_limits<std::int64_t>::min()},
+      {"-0", 0},
+  };
+  for (const auto& [text, value] : cases) {
+    const TObjectNode root = Parse("object T A = " + std::string(text) + " end");
+    EXPECT_EQ(std::get<TNumber>(root.Properties.at(0).Value).Value, value) << text;
+  }
+  for (const std::string value : {"-9223372036854775809", "9223372036854775808",
+                                  "$8000000000000000", "-18446744073709551616"}) {
     EXPECT_EQ(FaultLine("object T\n\nA = " + value + "\nend"), 3U) << value;
   }
 }
 
 TEST(FormSyntax, NamesTheLineOfAFault) {
-  for (const std::string line :
-       {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1x", "A = $", "A = --1",
-        "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = [1]", "A = (1 ]", "A = ('a',)",
-        "A = {ABC}", "A = <end>", "object :", "object B end A = 1", "end end", "\xFF"}) {
-    EXPECT_EQ(FaultLine("object T\n\n" + line + "\nend"), 3U) << line;
+  // LF, CR LF and a lone CR each end a line.
+  const std::pair<std::string_view, std::size_t> lineEnds[] = {
+      {"\n", 1}, {"\r\n", 1}, {"\r", 1}, {"\r\r", 2}, {"\r\r\n", 2}};
+  for (const auto& [end, lines] : lineEnds) {
+    for (const std::string line :
+         {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1x", "A = $", "A = --1",
+          "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = [1]", "A = (1 ]", "A = ('a',)",
+          "A = {ABC}", "A = <end>", "object :", "object B end A = 1", "end end", "\xFF"}) {
+      const std::string eol(end);
+      EXPECT_EQ(FaultLine("object T" + eol + eol + line + eol + "end"), 1 + 2 * lines)
+          << line << " after " << testing::PrintToString(end);
+    }
   }
+}
+
+TEST(FormSyntax, AMissingValueIsReportedOnTheLineOfItsName) {
+  for (const std::string next :
+       {"end", "  Top = 1\nend", "  Top.Left = 1\nend", "  object B: TB\n  end\nend",
+        "  inherited B: TB\n  end\nend", "  INLINE B: TB\n  end\nend", "",
+        "  Items = <\n    item\n      Left =\n    end>\nend"}) {
+    try {
+      Parse("object T\n\n  Left =\n" + next);
+      ADD_FAILURE() << next;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: Value expected") << next;
+    }
+  }
+  try {
+    Parse("object T\n  Items = <\n    item\n      Left =\n    end>\nend");
+    ADD_FAILURE();
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetMessage(), L"Line 4: Value expected");
+  }
+}
+
+/// Marks what it decodes, and reads each byte as the character of its value.
+std::wstring Marked(std::string_view bytes) {
+  std::wstring text = L"<";
+  for (const char c : bytes) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  return text + L'>';
+}
+
+TEST(FormSyntax, ReadsAFileThatIsNotUtf8InItsCodePage) {
+  const struct {
+    std::string_view Strings;
+    bool Decoder;
+    std::vector<std::wstring> Read;
+  } cases[] = {
+      {"'Caf\xC3\xA9' 'd''or'", true, {L"Caf\u00E9", L"d'or"}},
+      {"'Caf\xE9'", false, {L"Caf\u00E9"}},
+      {"'Caf\xE9' 'd''or'", true, {L"<Caf\u00E9>", L"<d>'<or>"}},
+      // A pair that happens to be UTF-8, in a file that is not.
+      {"'\xC3\xA9' '\xE9'", true, {L"<\u00C3\u00A9>", L"<\u00E9>"}},
+      {"'\xA5\xD5\xA5\xA9'#233 + 'x'", true, {L"<\u00A5\u00D5\u00A5\u00A9>\u00E9<x>"}},
+  };
+  for (const auto& [strings, decoder, read] : cases) {
+    const std::string text = "object T\n  S = (" + std::string(strings) + ")\nend";
+    const TObjectNode root = decoder ? Parse(text, Marked) : Parse(text);
+    const TList& list = std::get<TList>(root.Properties.at(0).Value);
+    ASSERT_EQ(list.size(), read.size()) << strings;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(std::get<std::wstring>(list[i]), read[i]) << strings;
+    }
+  }
+  // The byte-order mark makes a file UTF-8, whatever else it holds.
+  const TObjectNode marked = Parse("\xEF\xBB\xBFobject T S = 'Caf\xE9' end", Marked);
+  EXPECT_EQ(std::get<std::wstring>(marked.Properties.at(0).Value), L"Caf\uFFFD");
 }
 
 TEST(FormSyntax, RefusesEveryCutOffFile) {
