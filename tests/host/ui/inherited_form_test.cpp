@@ -305,15 +305,21 @@ end
 }
 
 TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
-  const TOwned leaf(Create<TChainLeaf>(nullptr));
-  leaf->Close->SetName(L"Renamed");
-  try {
-    WriteComponent(*leaf);
-    ADD_FAILURE() << "Written under a name that the class does not make";
-  } catch (const EWriteError& error) {
-    EXPECT_EQ(error.GetMessage(),
-              L"TChainLeaf makes no TButton named Renamed: the components "
-              L"that a form's class makes keep their names");
+  const std::pair<const wchar_t*, const wchar_t*> renamings[] = {
+      {L"Renamed", L"TChainLeaf makes no TButton named Renamed"},
+      {L"", L"TChainLeaf makes no more unnamed TButton"},
+  };
+  for (const auto& [name, message] : renamings) {
+    const TOwned leaf(Create<TChainLeaf>(nullptr));
+    leaf->Close->SetName(name);
+    try {
+      WriteComponent(*leaf);
+      ADD_FAILURE() << "Written under a name that the class does not give";
+    } catch (const EWriteError& error) {
+      EXPECT_EQ(error.GetMessage(), std::wstring(message) +
+                                        L": the components that a form's class makes keep their "
+                                        L"names");
+    }
   }
 }
 
