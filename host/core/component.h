@@ -18,7 +18,9 @@ enum TComponentStateItem {
   csReading,     ///< While the component's own text in the form file is read.
   csDestroying,  ///< From the start of the Free of the component or of its owner.
   csDesigning,   ///< The component lies on a form in a designer.
-  csInherited,   ///< Its owner's class made it; the owner's form file names it `inherited`.
+  /// Its owner's class made it, or, for a root, its class's form files did; the form file that
+  /// WriteComponent writes names it `inherited`.
+  csInherited,
 };
 using TComponentState = TSet<TComponentStateItem>;
 

@@ -165,11 +165,12 @@ class TFormReader {
     return child;
   }
 
-  /// The component that an `inherited` object names, which the reading then reads into.
+  /// The component that an `inherited` object names, or that an unnamed one has at its place
+  /// among the owner's components, which the reading then reads into.
   TComponent& Existing(const TComponent& owner, const TObjectNode& node) {
-    if (node.Name.empty()) throw EReadError(L"An inherited component needs a name");
-    TComponent* const child = owner.FindComponent(node.Name);
-    if (!child) throw EReadError(Format(L"Inherited component %s not found", node.Name));
+    TComponent* const child =
+        node.Name.empty() ? Unnamed(owner, node) : owner.FindComponent(node.Name);
+    if (!child) throw EReadError(Format(L"Inherited component %s not found", Title(node)));
     CheckClass(*child, node.ClassName);
     const bool noted = std::ranges::any_of(
         FLoading, [child](const TLoading& loading) { return loading.Component == child; });
@@ -178,6 +179,19 @@ class TFormReader {
       FProperties.KeepFormerValuesOf(*child);
     }
     return *child;
+  }
+
+  static TComponent* Unnamed(const TComponent& owner, const TObjectNode& node) {
+    if (!node.Order) throw EReadError(L"An inherited component needs a name or a place");
+    const std::vector<TComponent*>& components = owner.GetComponents();
+    if (*node.Order < 0 || *node.Order >= std::ssize(components)) return nullptr;
+    TComponent* const child = components[static_cast<std::size_t>(*node.Order)];
+    return child->GetName().empty() ? child : nullptr;
+  }
+
+  static std::wstring Title(const TObjectNode& node) {
+    if (!node.Name.empty()) return node.Name;
+    return node.ClassName + L" [" + std::to_wstring(*node.Order) + L']';
   }
 
   void ReadState(TComponent& component, const TObjectNode& node, TComponent* parent) {
@@ -268,7 +282,10 @@ void ReadClassResources(TComponent& root, const TClassInfo& base, UINT codePage)
     files.insert(files.begin(),
                  Parse(ResourceText(TResourceStream(module, name).GetMemory()), codePage));
   }
-  if (!files.empty()) TFormReader(root, files).Read();
+  if (!files.empty()) {
+    TFormReader(root, files).Read();
+    root.MarkInherited();
+  }
   for (TComponent* const component : root.GetComponents()) component->MarkInherited();
 }
 

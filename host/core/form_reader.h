@@ -7,9 +7,10 @@
 // Each `object` (or `inline`) is created, marked as loading, given its parent and its name,
 // entered into the root's published field of that name, and read: properties first, then children.
 // An `inherited` one is the component of that name that the owner of the objects at its place has
-// already, made by the root's class; it is marked, given its parent and read in the same way. At
-// the end of each file the references are resolved, and at the end of the reading Loaded runs once
-// for each component in the order in which they were first read, the root's last.
+// already, made by the root's class; an unnamed one, as `inherited TButton [2]`, is the unnamed
+// component at that place among the owner's. It is marked, given its parent and read in the same
+// way. At the end of each file the references are resolved, and at the end of the reading Loaded
+// runs once for each component in the order in which they were first read, the root's last.
 //
 // Any fault raises EFormFileError, after all that the reading has created is freed and the
 // components that were there before have been given back their parents and former values.
@@ -36,8 +37,9 @@ LU_HOST_API void ReadComponentResource(TComponent& root, HMODULE module, std::ws
 /// Reads into `root` the RCDATA resources named after its class and after each ancestor of it up
 /// to `base`, which is left out, each from the module that holds its class: the farthest
 /// ancestor's first, then each descendant's into what the ones before have made, all as one
-/// reading. A class without a resource is passed over. Then marks all that the root owns as made
-/// by its class (csInherited), so that WriteComponent names them `inherited`.
+/// reading. A class without a resource is passed over. Then marks all that the root owns, and the
+/// root if a resource was read, as made by its class (csInherited), so that WriteComponent names
+/// them `inherited`.
 LU_HOST_API void ReadClassResources(TComponent& root, const TClassInfo& base,
                                     UINT codePage = CP_ACP);
 

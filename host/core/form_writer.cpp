@@ -1,5 +1,6 @@
 #include "host/core/form_writer.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -14,55 +15,93 @@ namespace {
 
 using namespace form_file;
 using TAssignments = std::vector<TAssignment>;
+using TLiteral = std::optional<TValue>;
 
-/// Writes the data that an object defines beside its published properties.
-class TDataWriter final : public TFiler {
+const TIdentifier Nil{L"nil"};
+
+/// The text of a value, by which two values are compared; empty for none.
+std::string Printed(const TLiteral& value) {
+  if (!value) return {};
+  TObjectNode node;
+  node.Properties.push_back({{}, *value});
+  return Print(node);
+}
+
+bool IsClassMade(const TComponent& component) {
+  return component.GetComponentState().Contains(csInherited);
+}
+
+/// One piece of the data that an object defines beside its published properties.
+struct TDatum {
+  std::wstring Name;
+  /// What the reader takes for the piece, which it has even when it holds nothing; none for
+  /// binary data, where empty bytes would be no picture.
+  TLiteral Value;
+  bool HasData = false;
+};
+
+/// Gathers the data that an object defines beside its published properties.
+class TDataGatherer final : public TFiler {
  public:
-  TDataWriter(const std::wstring& prefix, TAssignments& out) : FPrefix(prefix), FOut(out) {}
+  explicit TDataGatherer(std::vector<TDatum>& out) : FOut(out) {}
 
-  void DefineInteger(const TStoredData<int>& data) override { Write(data); }
-  void DefineStrings(const TStoredData<TLines>& data) override { Write(data); }
-  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Write(data); }
-  void DefineBinary(const TStoredData<TBytes>& data) override { Write(data); }
+  void DefineInteger(const TStoredData<int>& data) override { Add(data); }
+  void DefineStrings(const TStoredData<TLines>& data) override { Add(data); }
+  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Add(data); }
+  void DefineBinary(const TStoredData<TBytes>& data) override { Add(data); }
 
  private:
   template <class T>
-  void Write(const TStoredData<T>& data) {
-    if (data.HasData)
-      FOut.push_back({FPrefix + std::wstring(data.Name), DataLiteral(data.Write())});
+  void Add(const TStoredData<T>& data) {
+    TLiteral value;
+    if (data.HasData) {
+      value = DataLiteral(data.Write());
+    } else if (!std::is_same_v<T, TBytes>) {
+      value = DataLiteral(T{});
+    }
+    FOut.push_back({std::wstring(data.Name), std::move(value), data.HasData});
   }
 
-  const std::wstring& FPrefix;
-  TAssignments& FOut;
+  std::vector<TDatum>& FOut;
 };
 
+std::vector<TDatum> DataOf(TPersistent& object) {
+  std::vector<TDatum> data;
+  TDataGatherer gatherer(data);
+  object.DefineProperties(gatherer);
+  return data;
+}
+
+/// Describes a root and what it holds. A component that its class makes (csInherited), and the
+/// root itself when its class's form files made it, is compared with its twin in `model`, a form
+/// of the root's class made afresh: its text holds what differs from that twin, which is what the
+/// reader reads into. Any other component holds what differs from the defaults, as it is made anew.
 class TFormWriter {
  public:
-  explicit TFormWriter(TComponent& root) : FRoot(root) {
+  TFormWriter(TComponent& root, const TFormWriter* model) : FRoot(root), FModel(model) {
     // A component of the same name would hide the root from the reader.
     const std::wstring& name = root.GetName();
     if (!name.empty() && !root.FindComponent(name)) FPaths[&root] = name;
     NameChildren(root);
+    if (model) PairWithModel();
   }
 
   TObjectNode Describe(TComponent& component) const {
     TObjectNode node{component.GetName(), std::wstring(component.ClassName())};
-    AddProperties(component, {}, node.Properties);
-    component.GetChildren(
-        [&](TComponent& child) {
-          node.Children.push_back(Describe(child));
-          if (IsInherited(child)) node.Children.back().Kind = TObjectKind::Inherited;
-        },
-        FRoot);
+    TComponent* const twin = TwinOf(component);
+    if (twin) node.Kind = TObjectKind::Inherited;
+    // An unnamed one is known by its place among what its owner's class makes.
+    if (twin && twin->GetName().empty() && &component != &FRoot) {
+      node.Order = std::ranges::find(twin->GetOwner()->GetComponents(), twin) -
+                   twin->GetOwner()->GetComponents().begin();
+    }
+    AddProperties(component, twin, {}, node.Properties);
+    component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
+                          FRoot);
     return node;
   }
 
  private:
-  /// A component that every instance of its owner's class has is read into, not made.
-  static bool IsInherited(const TComponent& child) {
-    return child.GetComponentState().Contains(csInherited) && !child.GetName().empty();
-  }
-
   /// Notes the paths under which the reader will find the components inside `parent`.
   void NameChildren(TComponent& parent) {
     const std::optional<std::wstring> prefix = PrefixWithin(parent.GetChildOwner());
@@ -80,33 +119,100 @@ class TFormWriter {
     return path == FPaths.end() ? std::nullopt : std::optional(path->second + L'.');
   }
 
-  void AddProperties(TPersistent& object, const std::wstring& prefix, TAssignments& out) const {
+  /// Pairs each component that the root's class made with the model's: a named one by its name,
+  /// an unnamed one by its place among the unnamed ones.
+  void PairWithModel() {
+    TComponent& model = FModel->FRoot;
+    if (IsClassMade(FRoot)) FTwins[&FRoot] = &model;
+    std::vector<TComponent*> unnamed;
+    std::ranges::copy_if(model.GetComponents(), std::back_inserter(unnamed),
+                         [](const TComponent* component) { return component->GetName().empty(); });
+    auto nextUnnamed = unnamed.begin();
+    for (TComponent* const component : FRoot.GetComponents()) {
+      if (!IsClassMade(*component)) continue;
+      const std::wstring& name = component->GetName();
+      TComponent* twin = model.FindComponent(name);
+      if (name.empty()) twin = nextUnnamed == unnamed.end() ? nullptr : *nextUnnamed++;
+      if (!twin || &twin->ClassType() != &component->ClassType()) FailOnTwinless(*component);
+      FTwins[component] = twin;
+    }
+  }
+
+  [[noreturn]] void FailOnTwinless(const TComponent& component) const {
+    const std::wstring type(component.ClassName());
+    const std::wstring& name = component.GetName();
+    throw EWriteError(std::wstring(FRoot.ClassName()) + L" makes no " +
+                      (name.empty() ? L"more unnamed " + type : type + L" named " + name) +
+                      L": the components that a form's class makes keep their names");
+  }
+
+  TComponent* TwinOf(const TComponent& component) const {
+    const auto twin = FTwins.find(&component);
+    return twin == FTwins.end() ? nullptr : twin->second;
+  }
+
+  /// Writes the properties of `object` that differ from those of `model`, or from the defaults
+  /// when there is no model.
+  void AddProperties(TPersistent& object, TPersistent* model, const std::wstring& prefix,
+                     TAssignments& out) const {
+    if (model && &model->ClassType() != &object.ClassType()) model = nullptr;
     for (const TProperty& property : object.ClassType().GetProperties()) {
-      if (!property.NeedsStoring(object)) continue;
+      if (!(model ? Differs(property, object, *model) : property.NeedsStoring(object))) continue;
       const std::wstring path = prefix + std::wstring(property.Name);
       const TPropertyValue value = property.Get(object);
       if (property.Kind == TPropertyKind::SubObject) {
-        AddPart(*std::get<TPersistent*>(value), path, out);
-      } else if (std::optional<TValue> literal = LiteralFor(property, value)) {
+        auto* const modelPart = model ? std::get<TPersistent*>(property.Get(*model)) : nullptr;
+        AddPart(*std::get<TPersistent*>(value), modelPart, path, out);
+      } else if (TLiteral literal = LiteralFor(property, value)) {
         out.push_back({path, std::move(*literal)});
       }
     }
-    TDataWriter data(prefix, out);
-    object.DefineProperties(data);
+    AddData(object, model, prefix, out);
   }
 
-  void AddPart(TPersistent& part, const std::wstring& path, TAssignments& out) const {
-    if (const auto* const collection = dynamic_cast<TCollection*>(&part)) {
-      TItems items(collection->GetCount());
-      for (int i = 0; i < std::ssize(items); ++i) {
-        AddProperties(collection->GetItem(i), {}, items[i].Properties);
+  bool Differs(const TProperty& property, TPersistent& object, TPersistent& model) const {
+    if (property.IsStored && !property.IsStored(object)) return false;
+    if (property.Kind == TPropertyKind::SubObject) return true;
+    if (!property.Set) return false;
+    return Printed(LiteralFor(property, property.Get(object))) !=
+           Printed(FModel->LiteralFor(property, property.Get(model)));
+  }
+
+  void AddPart(TPersistent& part, TPersistent* model, const std::wstring& path,
+               TAssignments& out) const {
+    if (auto* const collection = dynamic_cast<TCollection*>(&part)) {
+      // The reader makes the items anew, so they differ from the defaults.
+      TItems items = ItemsOf(*collection);
+      auto* const modelCollection = dynamic_cast<TCollection*>(model);
+      if (!modelCollection || Printed(items) != Printed(FModel->ItemsOf(*modelCollection))) {
+        out.push_back({path, std::move(items)});
       }
-      out.push_back({path, std::move(items)});
     }
-    AddProperties(part, path + L'.', out);
+    AddProperties(part, model, path + L'.', out);
   }
 
-  std::optional<TValue> LiteralFor(const TProperty& property, const TPropertyValue& value) const {
+  TItems ItemsOf(TCollection& collection) const {
+    TItems items(collection.GetCount());
+    for (int i = 0; i < std::ssize(items); ++i) {
+      AddProperties(collection.GetItem(i), nullptr, {}, items[i].Properties);
+    }
+    return items;
+  }
+
+  void AddData(TPersistent& object, TPersistent* model, const std::wstring& prefix,
+               TAssignments& out) const {
+    const std::vector<TDatum> modelData = model ? DataOf(*model) : std::vector<TDatum>();
+    for (TDatum& datum : DataOf(object)) {
+      const auto twin = std::ranges::find(modelData, datum.Name, &TDatum::Name);
+      const bool differs =
+          model ? twin == modelData.end() || Printed(datum.Value) != Printed(twin->Value)
+                : datum.HasData;
+      if (differs && datum.Value) out.push_back({prefix + datum.Name, std::move(*datum.Value)});
+    }
+  }
+
+  /// None for a value that the reader could not give back.
+  TLiteral LiteralFor(const TProperty& property, const TPropertyValue& value) const {
     switch (property.Kind) {
       case TPropertyKind::Set: return WriteSet(property.Ordinal, std::get<std::int64_t>(value));
       case TPropertyKind::Float: return WriteFloat(property, std::get<double>(value));
@@ -117,24 +223,39 @@ class TFormWriter {
     }
   }
 
-  std::optional<TValue> PathOf(const TPersistent* target) const {
+  TLiteral PathOf(const TPersistent* target) const {
+    if (!target) return Nil;
     const auto path = FPaths.find(target);
     if (path == FPaths.end()) return std::nullopt;
     return TIdentifier{path->second};
   }
 
-  std::optional<TValue> HandlerOf(const TEventBase& event) const {
+  TLiteral HandlerOf(const TEventBase& event) const {
+    if (!event) return Nil;
     const std::wstring_view name = event.GetHandlerName();
     if (event.GetTarget() != &FRoot || !FRoot.ClassType().FindMethod(name)) return std::nullopt;
     return TIdentifier{std::wstring(name)};
   }
 
   TComponent& FRoot;
+  const TFormWriter* FModel;
   std::map<const TPersistent*, std::wstring> FPaths;
+  std::map<const TComponent*, TComponent*> FTwins;
 };
+
+bool HasClassMade(const TComponent& root) {
+  return IsClassMade(root) || std::ranges::any_of(root.GetComponents(), [](const TComponent* c) {
+           return IsClassMade(*c);
+         });
+}
 
 }  // namespace
 
-std::string WriteComponent(TComponent& root) { return Print(TFormWriter(root).Describe(root)); }
+std::string WriteComponent(TComponent& root) {
+  if (!HasClassMade(root)) return Print(TFormWriter(root, nullptr).Describe(root));
+  const TOwned<TComponent> fresh(CreateComponent(root.ClassType(), nullptr));
+  const TFormWriter model(*fresh, nullptr);
+  return Print(TFormWriter(root, &model).Describe(root));
+}
 
 }  // namespace lumora::host

@@ -10,7 +10,11 @@ namespace lumora::host {
 ///
 /// Left out are default values, empty strings (but see TProperty::StoredEvenIfEmpty), handlers
 /// that are no published methods of the root, and references to components that the file does not
-/// hold by name. Raises EWriteError for a value that its property's type does not have.
+/// hold by name. A root whose class made components or read form files (see csInherited) is
+/// compared instead with one of its class made afresh: what its class made, named or unnamed, is
+/// `inherited` and holds what differs from that, so that the text reads back into a new one of
+/// the class as it was. Raises EWriteError for a value that its property's type does not have,
+/// and for a component that the class makes under a name that it does not have.
 LU_HOST_API std::string WriteComponent(TComponent& root);
 
 }  // namespace lumora::host

@@ -153,6 +153,10 @@ void TWinControl::GetChildren(const TGetChildProc& proc, TComponent& root) {
 void TWinControl::Loaded() {
   const TPin pin(*this);
   std::ranges::stable_sort(FTabList, {}, &TWinControl::FStoredTabOrder);
+  // A later file that leaves a child's TabOrder out keeps it where it is.
+  for (std::size_t i = 0; i < FTabList.size(); ++i) {
+    FTabList[i]->FStoredTabOrder = static_cast<int>(i);
+  }
   TControl::Loaded();
   Realign();
   UpdateShowing();

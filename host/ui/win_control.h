@@ -199,7 +199,9 @@ class LU_HOST_API TWinControl : public TControl {
   TBrush FBrush;
   std::unique_ptr<TStyleHook> FStyleHook;  // From the first message under a custom style on.
   int FAlignLocks = 0;
-  int FStoredTabOrder = INT_MAX;  // What the form file says; put in force by the parent's Loaded.
+  /// What the form file says; put in force by the parent's Loaded, which then gives each child its
+  /// place.
+  int FStoredTabOrder = INT_MAX;
   bool FTabStop = false;
   bool FIsSystemControl = false;
   bool FWindowShown = false;

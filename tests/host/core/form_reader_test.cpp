@@ -176,7 +176,7 @@ TEST_F(FormReader, AFaultGivesTheInheritedComponentsBackAsTheyWere) {
   TProbe* const first = Root->First;
   const std::pair<std::string_view, std::wstring_view> faults[] = {
       {"inherited Nobody: TProbe end", L"Inherited component Nobody not found"},
-      {"inherited TProbe end", L"An inherited component needs a name"},
+      {"inherited TProbe end", L"An inherited component needs a name or a place"},
       {"inherited First: TGauge end", L"A TGauge cannot be read into a TProbe"},
       {"inherited Inner: TProbe end", L"Inherited component Inner not found"},  // First's.
       {"object TNo end", L"Class TNo not found"},

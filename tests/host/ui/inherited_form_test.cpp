@@ -10,6 +10,9 @@
 #include "host/ui/screen.h"
 #include "host/ui/standard/button.h"
 #include "host/ui/standard/edit.h"
+#include "host/ui/standard/label.h"
+#include "host/ui/standard/list_view.h"
+#include "host/ui/standard/memo.h"
 #include "host/ui/standard/panel.h"
 #include "tests/support/form_fixture.h"
 
@@ -66,7 +69,282 @@ const TClassInfo& TLostDialog::Class() {
   return info;
 }
 
+/// The first of a chain of three form classes, each with a form file. Its constructor makes two
+/// buttons that have no names.
+class TChainBase : public TForm {
+  LU_CLASS
+ public:
+  TChainBase() {
+    for (const wchar_t* const caption : {L"First", L"Second"}) {
+      auto* const button = Create<TButton>(this);
+      button->SetParent(this);
+      button->SetCaption(caption);
+    }
+  }
+
+  TButton& Unnamed(int place) const { return dynamic_cast<TButton&>(*GetComponents().at(place)); }
+
+  TWeak<TPanel> Bar;
+  TWeak<TButton> Apply;
+  TWeak<TPanel> Body;
+  TWeak<TEdit> NameEdit;
+  TWeak<TMemo> Notes;
+  TWeak<TListView> List;
+
+ private:
+  void FormCreate(TObject* /*sender*/) {}
+  void ApplyClick(TObject* /*sender*/) {}
+};
+
+const TClassInfo& TChainBase::Class() {
+  using Self = TChainBase;
+  static const auto info =
+      DescribeClass<Self, TForm>(L"TChainBase", {
+                                                    Field(L"Bar", &Self::Bar),
+                                                    Field(L"Apply", &Self::Apply),
+                                                    Field(L"Body", &Self::Body),
+                                                    Field(L"NameEdit", &Self::NameEdit),
+                                                    Field(L"Notes", &Self::Notes),
+                                                    Field(L"List", &Self::List),
+                                                    Method(L"FormCreate", &Self::FormCreate),
+                                                    Method(L"ApplyClick", &Self::ApplyClick),
+                                                });
+  return info;
+}
+
+class TChainMiddle : public TChainBase {
+  LU_CLASS
+ public:
+  TWeak<TButton> Close;
+
+  void CloseClick(TObject* /*sender*/) {}
+};
+
+const TClassInfo& TChainMiddle::Class() {
+  static const auto info = DescribeClass<TChainMiddle, TChainBase>(
+      L"TChainMiddle", {
+                           Field(L"Close", &TChainMiddle::Close),
+                           Method(L"CloseClick", &TChainMiddle::CloseClick),
+                       });
+  return info;
+}
+
+class TChainLeaf : public TChainMiddle {
+  LU_CLASS
+ public:
+  TWeak<TLabel> Remark;
+};
+
+const TClassInfo& TChainLeaf::Class() {
+  static const auto info = DescribeClass<TChainLeaf, TChainMiddle>(
+      L"TChainLeaf", {Field(L"Remark", &TChainLeaf::Remark)});
+  return info;
+}
+
+/// Notes the data that an object defines beside its properties.
+class TDataNotes final : public TFiler {
+ public:
+  TDataNotes(std::wstring path, std::vector<std::wstring>& out)
+      : FPath(std::move(path)), FOut(out) {}
+
+  void DefineInteger(const TStoredData<int>& data) override {
+    Note(data, [](int value) { return std::to_wstring(value); });
+  }
+  void DefineStrings(const TStoredData<TLines>& data) override {
+    Note(data, [](const TLines& lines) { return Join(lines); });
+  }
+  void DefineBinary(const TStoredData<TBytes>& data) override {
+    Note(data, [](const TBytes& bytes) { return std::to_wstring(bytes.size()) + L" bytes"; });
+  }
+
+ private:
+  static std::wstring Join(const TLines& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += line + L'|';
+    return text;
+  }
+
+  template <class T, class Show>
+  void Note(const TStoredData<T>& data, Show show) {
+    FOut.push_back(FPath + std::wstring(data.Name) + L" = " +
+                   (data.HasData ? show(data.Write()) : L"none"));
+  }
+
+  std::wstring FPath;
+  std::vector<std::wstring>& FOut;
+};
+
+std::wstring Shown(const TPropertyValue& value) {
+  if (const auto* const number = std::get_if<std::int64_t>(&value)) return std::to_wstring(*number);
+  if (const auto* const real = std::get_if<double>(&value)) return std::to_wstring(*real);
+  if (const auto* const text = std::get_if<std::wstring>(&value)) return L"'" + *text + L"'";
+  if (const auto* const event = std::get_if<TEventBase>(&value)) {
+    return *event ? L"handler " + std::wstring(event->GetHandlerName()) : L"no handler";
+  }
+  const auto* const component = dynamic_cast<TComponent*>(std::get<TPersistent*>(value));
+  return component ? L"-> " + component->GetName() : L"-> none";
+}
+
+/// Every published value of `object`, of its parts and items, and its data.
+void NoteValues(TPersistent& object, const std::wstring& path, std::vector<std::wstring>& out) {
+  for (const TProperty& property : object.ClassType().GetProperties()) {
+    const std::wstring name = path + std::wstring(property.Name);
+    const TPropertyValue value = property.Get(object);
+    if (property.Kind != TPropertyKind::SubObject) {
+      out.push_back(name + L" = " + Shown(value));
+      continue;
+    }
+    TPersistent& part = *std::get<TPersistent*>(value);
+    if (auto* const collection = dynamic_cast<TCollection*>(&part)) {
+      for (int i = 0; i < collection->GetCount(); ++i) {
+        NoteValues(collection->GetItem(i), name + Format(L"[%d].", i), out);
+      }
+    }
+    NoteValues(part, name + L'.', out);
+  }
+  TDataNotes data(path, out);
+  object.DefineProperties(data);
+}
+
+/// The control, its values, and its children in their order, as the lines of a text.
+void NoteTree(TControl& control, const std::wstring& indent, std::vector<std::wstring>& out) {
+  out.push_back(indent + control.GetName() + L": " + std::wstring(control.ClassName()));
+  NoteValues(control, indent + L"  ", out);
+  if (const auto* const parent = dynamic_cast<TWinControl*>(&control)) {
+    for (TControl* const child : parent->GetControls()) NoteTree(*child, indent + L"    ", out);
+  }
+}
+
+/// The form as lines of text, for a test to compare.
+std::string Snapshot(TForm& form) {
+  std::vector<std::wstring> lines;
+  NoteTree(form, {}, lines);
+  // What the class made comes first, in the order made; a reading makes the rest in its order.
+  const std::vector<TComponent*>& components = form.GetComponents();
+  const auto added = std::ranges::find_if(components, [](const TComponent* component) {
+    return !component->GetComponentState().Contains(csInherited);
+  });
+  std::vector<std::wstring> owned;
+  for (auto component = components.begin(); component != components.end(); ++component) {
+    owned.push_back(L"owns " + (*component)->GetName() + L": " +
+                    std::wstring((*component)->ClassName()));
+  }
+  std::sort(owned.begin() + (added - components.begin()), owned.end());
+  lines.insert(lines.end(), owned.begin(), owned.end());
+  std::string text;
+  for (const std::wstring& line : lines) text += ToUtf8(line) + '\n';
+  return text;
+}
+
 using InheritedForm = TFormFixture;
+
+TEST_F(InheritedForm, ADerivedFormIsWrittenAsWhatDiffersFromItsClass) {
+  const TOwned leaf(Create<TChainLeaf>(nullptr));
+  // Each class has had its file read, into what the ones before it made.
+  EXPECT_EQ(leaf->Apply->GetCaption(), L"Go");
+  EXPECT_EQ(leaf->Close->GetCaption(), L"Done");
+  EXPECT_EQ(leaf->Notes->GetLines().GetText(), L"From the middle\r\n");
+  EXPECT_EQ(leaf->Unnamed(1).GetCaption(), L"Second");
+  // As its class makes it, a form has nothing to write but what it holds.
+  EXPECT_EQ(WriteComponent(*leaf), R"(inherited ChainLeaf: TChainLeaf
+  inherited TButton [0]
+  end
+  inherited TButton [1]
+  end
+  inherited Bar: TPanel
+    inherited Apply: TButton
+    end
+    inherited Close: TButton
+    end
+  end
+  inherited Body: TPanel
+    inherited Remark: TLabel
+    end
+    inherited NameEdit: TEdit
+    end
+    inherited Notes: TMemo
+    end
+    inherited List: TListView
+    end
+  end
+end
+)");
+
+  // Changed:
+  leaf->Apply->SetCaption(L"Run");
+  leaf->NameEdit->SetText(L"Ann");
+  leaf->List->GetColumns().GetItem(0).SetWidth(90);
+  leaf->Unnamed(1).SetCaption(L"Changed");
+  // set back to the defaults of their properties, where the class set them otherwise:
+  leaf->SetCaption(L"");
+  leaf->Bar->SetAlign(alNone);
+  leaf->Apply->SetAnchors({akLeft, akTop});
+  leaf->Apply->OnClick = nullptr;
+  leaf->Apply->PopupMenu = nullptr;
+  leaf->Close->SetCaption(L"");
+  leaf->NameEdit->Hint.clear();
+  leaf->NameEdit->ShowHint = false;
+  leaf->Notes->GetLines().Clear();
+  // moved:
+  leaf->NameEdit->SetParent(leaf->Bar);
+  leaf->Unnamed(1).SetParent(leaf->Body);
+  // and added, with a name and without one.
+  auto* const added = Create<TButton>(leaf.Get());
+  added->SetName(L"Added");
+  added->SetParent(leaf->Body);
+  added->OnClick = {leaf.Get(), &TChainMiddle::CloseClick, L"CloseClick"};
+  auto* const unnamed = Create<TLabel>(leaf.Get());
+  unnamed->SetParent(leaf->Bar);
+  unnamed->SetCaption(L"No name");
+
+  const std::string written = WriteComponent(*leaf);
+  const TOwned copy(Create<TChainLeaf>(nullptr));
+  ReadComponent(*copy, written);
+  EXPECT_EQ(WriteComponent(*copy), written);
+  EXPECT_EQ(Snapshot(*copy), Snapshot(*leaf)) << written;
+}
+
+TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
+  const std::pair<const wchar_t*, const wchar_t*> renamings[] = {
+      {L"Renamed", L"TChainLeaf makes no TButton named Renamed"},
+      {L"", L"TChainLeaf makes no more unnamed TButton"},
+  };
+  for (const auto& [name, message] : renamings) {
+    const TOwned leaf(Create<TChainLeaf>(nullptr));
+    leaf->Close->SetName(name);
+    try {
+      WriteComponent(*leaf);
+      ADD_FAILURE() << "Written under a name that the class does not give";
+    } catch (const EWriteError& error) {
+      EXPECT_EQ(error.GetMessage(), std::wstring(message) +
+                                        L": the components that a form's class makes keep their "
+                                        L"names");
+    }
+  }
+}
+
+TEST_F(InheritedForm, AnUnnamedInheritedComponentIsTheOneAtItsPlace) {
+  const TOwned leaf(Create<TChainLeaf>(nullptr));
+  ReadComponent(*leaf,
+                "inherited ChainLeaf: TChainLeaf\n  inherited TButton [1]\n"
+                "    Caption = 'Read'\n  end\nend\n");
+  EXPECT_EQ(leaf->Unnamed(1).GetCaption(), L"Read");
+  EXPECT_EQ(leaf->Unnamed(0).GetCaption(), L"First");
+  // The place of a named one, or of none, is refused.
+  for (const auto& [place, message] :
+       {std::pair("[2]", L"Line 2: Inherited component TButton [2] not found"),
+        std::pair("[99]", L"Line 2: Inherited component TButton [99] not found"),
+        std::pair("", L"Line 2: An inherited component needs a name or a place")}) {
+    try {
+      ReadComponent(*leaf, "inherited ChainLeaf: TChainLeaf\n  inherited TButton " +
+                               std::string(place) + "\n  end\nend\n");
+      ADD_FAILURE() << place;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), message);
+    }
+  }
+  EXPECT_EQ(leaf->GetComponents().size(), 10U);
+}
 
 TEST_F(InheritedForm, ReadsItsAncestorsFileThenItsOwn) {
   const TOwned base(Create<TBaseDialog>(nullptr));
