@@ -74,11 +74,11 @@ class TDataFinder final : public TFiler {
     return true;
   }
 
-  // Where there was no data, an integer was 0 and a list had nothing; but empty bytes are no
-  // picture, so binary data that was not there cannot be set back.
+  // Where there was no data, an integer was 0, and a list or binary data had nothing: empty bytes
+  // stand for no picture.
   template <class T>
   void KeepFormer(const TStoredData<T>& data) {
-    if (!FFormer || (!data.HasData && std::is_same_v<T, TBytes>)) return;
+    if (!FFormer) return;
     const TValue former = DataLiteral(data.HasData ? data.Write() : T{});
     FFormer->push_back([name = std::wstring(FName), former, object = TWeak(FObject)] {
       if (object) TDataFinder(name, former).ReadInto(*object);
@@ -130,9 +130,13 @@ void TPropertyReader::FreeCreatedItems() noexcept {
   }
 }
 
+// Data, such as an image list's images, may depend on properties, such as its size, as they are
+// read after them.
 void TPropertyReader::RestoreFormerValues() noexcept {
-  for (auto former = FFormerValues.rbegin(); former != FFormerValues.rend(); ++former) {
-    ReportExceptions(*former);
+  for (const std::vector<TRestore>* const restores : {&FFormerValues, &FFormerData}) {
+    for (auto former = restores->rbegin(); former != restores->rend(); ++former) {
+      ReportExceptions(*former);
+    }
   }
 }
 
@@ -158,7 +162,7 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
 
   const TProperty* const property = object->ClassType().FindProperty(name);
   if (!property) {
-    TDataFinder(name, value, KeepsFormer(holder) ? &FFormerValues : nullptr).ReadInto(*object);
+    TDataFinder(name, value, KeepsFormer(holder) ? &FFormerData : nullptr).ReadInto(*object);
     return;
   }
   const bool real = std::holds_alternative<TReal>(value);

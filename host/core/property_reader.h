@@ -43,7 +43,8 @@ class TPropertyReader {
   /// parts, noted as they are for the root.
   void KeepFormerValuesOf(const TManaged& holder) { FKeepsFormer.emplace_back(&holder); }
   /// Gives the root and those components, with their parts, back the values that the reading has
-  /// replaced, the last first. The items of their collections are not brought back.
+  /// replaced, the last first, and then the data. The items of their collections are not
+  /// brought back.
   void RestoreFormerValues() noexcept;
 
   /// Sets back a value that the reading has replaced.
@@ -72,6 +73,7 @@ class TPropertyReader {
   std::vector<TReference> FReferences;
   std::vector<TWeak<TCollectionItem>> FCreatedItems;
   std::vector<TRestore> FFormerValues;
+  std::vector<TRestore> FFormerData;
   std::vector<TWeak<const TManaged>> FKeepsFormer;
 };
 
