@@ -6,6 +6,8 @@
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
 #include "host/core/text.h"
+#include "host/graphics/bitmap.h"
+#include "host/graphics/image_list.h"
 #include "host/ui/win_control.h"
 #include "tests/support/form_fixture.h"
 
@@ -74,6 +76,20 @@ constexpr std::string_view Layout = R"(object Form1: TForm
   object Loose: TButton
     Caption = 'Loose'
   end
+  object List1: TListView
+    Left = 220
+    Top = 200
+    Width = 150
+    Height = 80
+    Columns = <
+      item
+        Caption = 'A'
+      end
+      item
+        Caption = 'B'
+        Width = 70
+      end>
+  end
 end
 )";
 
@@ -113,6 +129,18 @@ std::string Arrangement(const TComponent& owner) {
   return out.str();
 }
 
+/// The classes of the thread's windows, as they nest.
+std::string WindowsUnder(HWND parent) {
+  std::string out;
+  for (HWND window = nullptr; (window = FindWindowExW(parent, window, nullptr, nullptr));) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) continue;
+    char name[64] = {};
+    GetClassNameA(window, name, 64);
+    out += std::string(name) + "(" + WindowsUnder(window) + ") ";
+  }
+  return out;
+}
+
 struct TFault {
   std::string_view Name;
   /// What the file does before the fault.
@@ -121,16 +149,23 @@ struct TFault {
 
 class FailedReading : public TFormFixture, public testing::WithParamInterface<TFault> {
  protected:
-  /// The whole form: its windows, its text, and what the screen shows of it.
+  /// The whole form: its windows, its text, and what the screen shows of it. (The system's own
+  /// message windows, such as those of the imaging component, come and go as they will.)
   auto Look() {
     Pump();
     return std::tuple(Arrangement(*Form), WriteComponent(*Form), CaptureClient(*Form),
-                      Form->GetComponents().size(), CountWindows());
+                      Form->GetComponents().size(), WindowsUnder(GetDesktopWindow()));
   }
 };
 
 TEST_P(FailedReading, PutsTheFormBackAsItWas) {
   ReadComponent(*Form, Layout);
+  auto* const images = Create<TImageList>(Form.Get());
+  images->SetName(L"Images");
+  TBitmap strip(32, 16);
+  strip.GetCanvas().GetBrush().SetColor(clRed);
+  strip.GetCanvas().FillRect({0, 0, 16, 16});
+  images->Add(strip, nullptr);
   ShowForm();
   const auto before = Look();
   const std::string text = "inherited Form1: TForm\n" + GetParam().Reading +
@@ -169,6 +204,10 @@ const TFault Faults[] = {
      "  Caption = 'After'\n  inherited Panel1: TPanel\n    Left = 50\n    Caption = 'Two'\n"
      "    Color = clRed\n    Visible = False\n    inherited Edit2: TEdit\n      Text = 'x'\n"
      "    end\n  end\n  inherited Label1: TLabel\n    Caption = 'Another'\n  end"},
+    {"ImageListSize", "  inherited Images: TImageList\n    Width = 8\n  end"},
+    {"CollectionItems",
+     "  inherited List1: TListView\n    Columns = <\n      item\n        Caption = 'X'\n"
+     "      end>\n  end"},
     {"ShownIntoHidden",
      "  inherited Outer: TPanel\n    Visible = False\n    inherited Panel1: TPanel\n    end\n"
      "  end"},
