@@ -8,6 +8,7 @@
 #include "host/core/text.h"
 #include "host/graphics/bitmap.h"
 #include "host/graphics/image_list.h"
+#include "host/ui/standard/button.h"
 #include "host/ui/win_control.h"
 #include "tests/support/form_fixture.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace host;
 
-// Image1 is empty and stretches what it gets; Loose has no parent; Outer holds Inner.
+// Image1 is empty and stretches what it gets; Outer holds Inner.
 constexpr std::string_view Layout = R"(object Form1: TForm
   Caption = 'Before'
   object Label1: TLabel
@@ -72,9 +73,6 @@ constexpr std::string_view Layout = R"(object Form1: TForm
     Width = 80
     Height = 30
     Caption = 'Go'
-  end
-  object Loose: TButton
-    Caption = 'Loose'
   end
   object List1: TListView
     Left = 220
@@ -166,6 +164,7 @@ TEST_P(FailedReading, PutsTheFormBackAsItWas) {
   strip.GetCanvas().GetBrush().SetColor(clRed);
   strip.GetCanvas().FillRect({0, 0, 16, 16});
   images->Add(strip, nullptr);
+  Create<TButton>(Form.Get())->SetName(L"Loose");  // It has no parent.
   ShowForm();
   const auto before = Look();
   const std::string text = "inherited Form1: TForm\n" + GetParam().Reading +
