@@ -165,9 +165,17 @@ TEST_P(FailedReading, PutsTheFormBackAsItWas) {
   strip.GetCanvas().FillRect({0, 0, 16, 16});
   images->Add(strip, nullptr);
   Create<TButton>(Form.Get())->SetName(L"Loose");  // It has no parent.
+  Create<TImageList>(Form.Get())->SetName(L"NoImages");
+  // A case may give NoImages the images of Images.
+  const std::string written = WriteComponent(*Form);
+  const std::size_t start = written.find("Bitmap = {") + 9;
+  std::string reading = GetParam().Reading;
+  if (const std::size_t at = reading.find("$images"); at != std::string::npos) {
+    reading.replace(at, 7, written.substr(start, written.find('}', start) + 1 - start));
+  }
   ShowForm();
   const auto before = Look();
-  const std::string text = "inherited Form1: TForm\n" + GetParam().Reading +
+  const std::string text = "inherited Form1: TForm\n" + reading +
                            "\n  inherited Nothing: TButton\n  end\nend\n";
   const auto line = 1 + std::ranges::count(text.substr(0, text.find("inherited Nothing")), '\n');
   try {
@@ -204,6 +212,7 @@ const TFault Faults[] = {
      "    Color = clRed\n    Visible = False\n    inherited Edit2: TEdit\n      Text = 'x'\n"
      "    end\n  end\n  inherited Label1: TLabel\n    Caption = 'Another'\n  end"},
     {"ImageListSize", "  inherited Images: TImageList\n    Width = 8\n  end"},
+    {"ImagesIntoAnEmptyList", "  inherited NoImages: TImageList\n    Bitmap = $images\n  end"},
     {"CollectionItems",
      "  inherited List1: TListView\n    Columns = <\n      item\n        Caption = 'X'\n"
      "      end>\n  end"},
