@@ -58,15 +58,13 @@ class THolderForm : public TForm {
 const TClassInfo& THolderForm::Class() {
   using Self = THolderForm;
   static const auto info = DescribeClass<Self, TForm>(
-      L"THolderForm",
-      {Field(L"Book", &Self::Book), Field(L"Viewer", &Self::Viewer), Field(L"Bar", &Self::Bar),
-       Field(L"Pngs", &Self::Pngs), Field(L"Pictures", &Self::Pictures),
-       Field(L"System", &Self::System)});
+      L"THolderForm", {Field(L"Book", &Self::Book), Field(L"Viewer", &Self::Viewer),
+                       Field(L"Bar", &Self::Bar), Field(L"Pngs", &Self::Pngs),
+                       Field(L"Pictures", &Self::Pictures), Field(L"System", &Self::System)});
   return info;
 }
 
 using InheritedContainers = TFormFixture;
-
 
 /// The text of a form with a notebook, a page viewer and a tool bar, each with a control or an
 /// item, and three kinds of image lists with two images each.

@@ -112,8 +112,9 @@ std::string Arrangement(const TComponent& owner) {
       const TWinControl* const parent = control->GetParent();
       const TRect bounds = control->GetBoundsRect();
       out << " in " << (parent ? ToUtf8(parent->GetName()) : "nothing");
-      if (parent) out << " at " << std::ranges::find(parent->GetControls(), control) -
-                                       parent->GetControls().begin();
+      if (parent)
+        out << " at "
+            << std::ranges::find(parent->GetControls(), control) - parent->GetControls().begin();
       out << " (" << bounds.Left << ", " << bounds.Top << ", " << bounds.Width() << ", "
           << bounds.Height() << ")";
       if (const auto* const window = dynamic_cast<const TWinControl*>(control)) {
@@ -175,15 +176,15 @@ TEST_P(FailedReading, PutsTheFormBackAsItWas) {
   }
   ShowForm();
   const auto before = Look();
-  const std::string text = "inherited Form1: TForm\n" + reading +
-                           "\n  inherited Nothing: TButton\n  end\nend\n";
+  const std::string text =
+      "inherited Form1: TForm\n" + reading + "\n  inherited Nothing: TButton\n  end\nend\n";
   const auto line = 1 + std::ranges::count(text.substr(0, text.find("inherited Nothing")), '\n');
   try {
     ReadComponent(*Form, text);
     ADD_FAILURE() << "Read into what is not there";
   } catch (const EFormFileError& error) {
-    EXPECT_EQ(error.GetMessage(), Format(L"Line %d: Inherited component Nothing not found",
-                                         static_cast<int>(line)));
+    EXPECT_EQ(error.GetMessage(),
+              Format(L"Line %d: Inherited component Nothing not found", static_cast<int>(line)));
   }
   const auto after = Look();
   EXPECT_EQ(std::get<0>(after), std::get<0>(before));

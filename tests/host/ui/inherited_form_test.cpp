@@ -195,8 +195,9 @@ TEST_F(InheritedForm, AFaultNamesTheClassWhoseFileHasIt) {
   const std::wstring wrong = L"TMiddleDialog's form file, line 12: TButton has no property Wrong";
   EXPECT_EQ(message([] { Create<TMiddleDialog>(nullptr); }), wrong);
   EXPECT_EQ(message([] { Create<TLeafDialog>(nullptr); }), wrong);
-  EXPECT_TRUE(message([] { Create<TBrokenDialog>(nullptr); })
-                  .starts_with(L"TBrokenDialog's form file, line 4: "));
+  EXPECT_TRUE(message([] {
+                Create<TBrokenDialog>(nullptr);
+              }).starts_with(L"TBrokenDialog's form file, line 4: "));
   EXPECT_EQ(Screen().GetForms().size(), forms);
 }
 
