@@ -234,8 +234,8 @@ class TFormReader {
   void Abandon() noexcept {
     const std::vector<TLoading*> moved = Moved();
     // A control goes with its parent, so those that were there before leave the new ones first.
-    // All leave before any goes back: in the order of the former nesting, none then lies inside
-    // another that it is to hold.
+    // All leave before any goes back: however the reading has nested them, none then lies inside
+    // one that it is to hold.
     for (const TLoading* const loading : moved) {
       if (loading->Component) {
         ReportExceptions([&] { loading->Component->SetParentComponent(nullptr); });
