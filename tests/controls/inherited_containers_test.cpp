@@ -5,6 +5,7 @@
 #include "controls/lu_controls/tool_bar.h"
 #include "controls/lu_imagelist.h"
 #include "controls/lu_pngimagelist.h"
+#include "engine/lu_ani/animation_list.h"
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
@@ -53,6 +54,8 @@ class THolderForm : public TForm {
   TWeak<TluPngImageList> Pngs;
   TWeak<TluImageList> Pictures;
   TWeak<TImageList> System;
+  TWeak<TluAnimationList> List;
+  TWeak<TluAnimationList> Spare;
 };
 
 const TClassInfo& THolderForm::Class() {
@@ -60,14 +63,15 @@ const TClassInfo& THolderForm::Class() {
   static const auto info = DescribeClass<Self, TForm>(
       L"THolderForm", {Field(L"Book", &Self::Book), Field(L"Viewer", &Self::Viewer),
                        Field(L"Bar", &Self::Bar), Field(L"Pngs", &Self::Pngs),
-                       Field(L"Pictures", &Self::Pictures), Field(L"System", &Self::System)});
+                       Field(L"Pictures", &Self::Pictures), Field(L"System", &Self::System),
+                       Field(L"List", &Self::List), Field(L"Spare", &Self::Spare)});
   return info;
 }
 
 using InheritedContainers = TFormFixture;
 
 /// The text of a form with a notebook, a page viewer and a tool bar, each with a control or an
-/// item, and three kinds of image lists with two images each.
+/// item, three kinds of image lists with two images each, and animations A, B and C in a list.
 std::string HoldersText() {
   const TOwned form = CreateOwned<THolderForm>();
   form->SetName(L"Holders");
@@ -113,6 +117,15 @@ std::string HoldersText() {
   bar->SetParent(form.Get());
   bar->SetImages(pngs);
   for (int i = 0; i < 2; ++i) bar->GetItems().Add()->SetImageIndex(i);
+
+  auto* const list = Create<TluAnimationList>(form.Get());
+  list->SetName(L"List");
+  Create<TluAnimationList>(form.Get())->SetName(L"Spare");
+  for (const wchar_t* const name : {L"A", L"B", L"C"}) {
+    auto* const animation = Create<TluAnimation>(form.Get());
+    animation->SetName(name);
+    list->Insert(*animation);
+  }
   return WriteComponent(*form);
 }
 
@@ -166,6 +179,10 @@ TEST_F(InheritedContainers, EachKeepsWhatTheFileDoesNotName) {
   inherited System: TImageList
     Width = 16
   end
+  inherited List: TluAnimationList
+    inherited A: TluAnimation
+    end
+  end
 end
 )");
   EXPECT_EQ(WriteComponent(*form), text);
@@ -196,6 +213,10 @@ TEST_F(InheritedContainers, AFailedReadingShowsThePageThatWasShown) {
     inherited First: TluPage
       inherited OnPage: TEdit
       end
+    end
+  end
+  inherited Spare: TluAnimationList
+    inherited B: TluAnimation
     end
   end
   inherited Nothing: TButton
