@@ -193,7 +193,7 @@ end
   EXPECT_EQ(form->System->GetCount(), 2);
 }
 
-TEST_F(InheritedContainers, AFailedReadingShowsThePageThatWasShown) {
+TEST_F(InheritedContainers, AFailedReadingShowsThePagesAndItemsThatWereShown) {
   Form = TOwned<TForm>(CreateOwned<THolderForm>().Release());
   ReadComponent(*Form, HoldersText());
   PlaceForm();
@@ -218,6 +218,12 @@ TEST_F(InheritedContainers, AFailedReadingShowsThePageThatWasShown) {
   inherited Spare: TluAnimationList
     inherited B: TluAnimation
     end
+  end
+  inherited Bar: TluToolBarEx
+    Items = <
+      item
+        ImageIndex = 1
+      end>
   end
   inherited Nothing: TButton
   end
