@@ -132,17 +132,20 @@ void TluNoteBook::GetChildren(const TGetChildProc& proc, TComponent& /*root*/) {
   for (TluPage* const page : FPageList) proc(*page);
 }
 
+// The file holds all pages, unless it is read into a notebook that is there with its own.
 void TluNoteBook::ReadState(TReader& reader) {
-  FAccess.Clear();
-  FPageIndex = 0;
+  if (!reader.IsInherited()) {
+    FAccess.Clear();
+    FPageIndex = 0;
+  }
   TluCustomContainer::ReadState(reader);
   if (!FindPage(FPageIndex)) FPageIndex = -1;
   ShowOnlyCurrentPage();
 }
 
-void TluNoteBook::Loaded() {
+void TluNoteBook::LoadingEnded() {
   const TPin pin(*this);
-  TluCustomContainer::Loaded();
+  TluCustomContainer::LoadingEnded();
   ShowOnlyCurrentPage();
   // There can be no windows without a form.
   if (GetParentForm(*this)) NotebookHandlesNeeded(this);

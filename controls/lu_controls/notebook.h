@@ -55,11 +55,11 @@ class LU_API TluNoteBook : public TluCustomContainer {
   void ShowControl(TControl& child) override;
   TComponent* GetChildOwner() override { return this; }
   void GetChildren(const TGetChildProc& proc, TComponent& root) override;
-  void Loaded() override;
 
  protected:
   void AfterConstruction() override;
   void ReadState(TReader& reader) override;
+  void LoadingEnded() override;
   void CreateParams(TCreateParams& params) override;
   void AlignControls() override;
   void Paint() override;

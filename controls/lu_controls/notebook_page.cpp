@@ -32,8 +32,10 @@ TluBackgroundSources TluPage::GetBackgroundSources() const {
   return FNotebook ? FNotebook->FSources : TluBackgroundSources();
 }
 
+// A page that its notebook has already keeps its place.
 void TluPage::ReadState(TReader& reader) {
-  if (auto* const notebook = dynamic_cast<TluNoteBook*>(reader.GetParent())) {
+  auto* const notebook = dynamic_cast<TluNoteBook*>(reader.GetParent());
+  if (notebook && notebook->FPageList.IndexOf(this) < 0) {
     notebook->EnterPage(notebook->FPageList.GetCount(), *this);
   }
   TluCustomBackground::ReadState(reader);

@@ -101,9 +101,9 @@ void TluPageViewer::ShowControl(TControl& child) {
   if (self && shown) TluCustomContainer::ShowControl(child);
 }
 
-void TluPageViewer::Loaded() {
+void TluPageViewer::LoadingEnded() {
   const TPin pin(*this);
-  TluCustomContainer::Loaded();
+  TluCustomContainer::LoadingEnded();
   for (const auto& item : FPages.GetItems()) {
     TluPageViewerPage* const page = item ? item->GetPage() : nullptr;
     if (!page) continue;

@@ -123,9 +123,9 @@ class LU_API TluPageViewer : public TluCustomContainer {
 #endif
 
   void ShowControl(TControl& child) override;
-  void Loaded() override;
 
  protected:
+  void LoadingEnded() override;
   void Paint() override;
   void WMSize(TMessage& message) override;
 

@@ -89,7 +89,9 @@ void TluAnimation::Wait(const TPlay& play) {
 
 TComponent* TluAnimation::GetParentComponent() const { return FParent; }
 
+// A form file that names it inside its list leaves it in its place there.
 void TluAnimation::SetParentComponent(TComponent* parent) {
+  if (parent && parent == FParent) return;
   if (auto* const list = dynamic_cast<TluAnimationList*>(parent)) {
     list->Insert(*this);
   } else if (FParent) {

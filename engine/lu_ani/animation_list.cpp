@@ -25,6 +25,16 @@ void TluAnimationList::Remove(TluAnimation& item) {
   if (!item.IsFreeing()) item.OnInternalChange(&item);
 }
 
+std::function<void()> TluAnimationList::KeepArrangement() {
+  return [self = TWeak(this), items = Snapshot(FAnimationList.GetItems())] {
+    for (TluAnimation* const item : items) {
+      if (!self || !item || item->FParent != self) continue;
+      self->FAnimationList.Remove(item);
+      self->FAnimationList.Add(item);
+    }
+  };
+}
+
 void TluAnimationList::GetChildren(const TGetChildProc& proc, TComponent& root) {
   for (TluAnimation* const item : FAnimationList) proc(*item);
   TComponent::GetChildren(proc, root);

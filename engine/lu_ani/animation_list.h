@@ -19,6 +19,8 @@ class LU_API TluAnimationList : public TComponent {
   void Remove(TluAnimation& item);
 
   void GetChildren(const TGetChildProc& proc, TComponent& root) override;
+  /// Puts back the animations' order.
+  std::function<void()> KeepArrangement() override;
 
  protected:
   void BeforeDestruction() override;

@@ -97,7 +97,15 @@ void TComponent::Read(TReader& reader) {
 
 void TComponent::ReadState(TReader& reader) { reader.ReadData(); }
 
-void TComponent::Loaded() { FState.Exclude(csLoading); }
+void TComponent::Loaded() {
+  FState.Exclude(csLoading);
+  LoadingEnded();
+}
+
+void TComponent::CancelLoading() {
+  FState.Exclude(csLoading);
+  LoadingEnded();
+}
 
 void TComponent::DefineProperties(TFiler& filer) {
   const auto define = [&](std::wstring_view name, int& field) {

@@ -77,15 +77,20 @@ class LU_HOST_API TComponent : public TManaged {
   virtual TComponent* GetChildOwner() { return nullptr; }
   /// Marks the component as loading, until Loaded.
   void BeginLoading() { FState.Include(csLoading); }
-  /// Takes the mark off without Loaded, when the reading has failed.
-  void CancelLoading() { FState.Exclude(csLoading); }
+  /// Takes the mark off without Loaded, when the reading has failed and has put back the values
+  /// that it had replaced; then LoadingEnded.
+  void CancelLoading();
   /// Marks the component as made by its owner's class, which every instance of it has: see
   /// ReadClassResources.
   void MarkInherited() { FState.Include(csInherited); }
   /// Reads the component, through ReadState, while it is marked as being read.
   void Read(TReader& reader);
-  /// Runs when the whole file is read and all references are resolved.
+  /// Runs when the whole file is read and all references are resolved; then LoadingEnded.
   virtual void Loaded();
+  /// What puts back, for a reading that fails, how the components inside this one are arranged
+  /// now: the controls' order in front of each other and in the tab order, and which has the
+  /// focus. Those that lie elsewhere by then keep their places there. Null if there is nothing.
+  virtual std::function<void()> KeepArrangement() { return {}; }
   /// Stores the place of a non-visual component's icon in a designer, as "Left" and "Top".
   void DefineProperties(TFiler& filer) override;
 
@@ -93,6 +98,9 @@ class LU_HOST_API TComponent : public TManaged {
   ~TComponent() override;
 
   virtual void ReadState(TReader& reader);
+  /// Brings up to date what the component keeps up only while it is not loading, once loading
+  /// has ended, through Loaded or through CancelLoading.
+  virtual void LoadingEnded() {}
   void Detach() noexcept override;
 
   TComponentStyle FComponentStyle{csInheritable};

@@ -43,6 +43,9 @@ class TReader : TImmovable {
  public:
   /// The component inside which this one is stored; null for the root.
   virtual TComponent* GetParent() const = 0;
+  /// Whether the file names the component `inherited`: it was there before, and the reading
+  /// changes only what the file names, keeping the children and items that it has.
+  virtual bool IsInherited() const = 0;
   /// Reads the component's properties, then its child components.
   virtual void ReadData() = 0;
 

@@ -19,18 +19,18 @@ namespace {
 using form_file::TObjectKind;
 using form_file::TObjectNode;
 
-/// Runs `action`, and gives whatever it raises the line that `line` then holds. A fault in another
-/// file, read meanwhile by a component of this one, keeps the line that it has in that file.
+/// Runs `action`, and gives whatever it raises the file and the line that `file` and `line` then
+/// hold. A fault in another file, read meanwhile by a component of this one, keeps its own place.
 template <class Action>
-void AtLine(const std::size_t& line, Action&& action) {
+void AtPlace(const std::wstring& file, const std::size_t& line, Action&& action) {
   try {
     action();
   } catch (const EFormFileError&) {
     throw;
   } catch (const std::exception& error) {
-    throw EFormFileError(line, FromUtf8(error.what()));
+    throw EFormFileError(file, line, FromUtf8(error.what()));
   } catch (...) {
-    throw EFormFileError(line, L"Unknown exception");
+    throw EFormFileError(file, line, L"Unknown exception");
   }
 }
 
@@ -56,6 +56,11 @@ TObjectNode Parse(std::string_view text, UINT codePage) {
 /// The bytes of an RCDATA resource.
 std::string_view ResourceText(const std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// What a message calls the form file of a class, where several are read as one.
+std::wstring FileOfClass(std::wstring_view className) {
+  return std::wstring(className) + L"'s form file";
 }
 
 const TClassInfo& RegisteredClass(const std::wstring& name) {
@@ -86,20 +91,24 @@ std::wstring UniqueName(const TComponent& component, const std::wstring& wanted)
 /// One reading of files into one root, each file into what the ones before it have made.
 class TFormReader {
  public:
-  TFormReader(TComponent& root, std::span<const TObjectNode> files)
+  /// `fileNames` are empty, or name each file in the messages of faults.
+  TFormReader(TComponent& root, std::span<const TObjectNode> files,
+              std::span<const std::wstring> fileNames = {})
       : FRootPin(root),
         FRoot(root),
         FFormerName(root.GetName()),
         FFiles(files),
+        FFileNames(fileNames),
         FLine(files.front().Line),
         FProperties(root, FLine) {}
 
   void Read() {
     try {
-      AtLine(FLine, [this] {
-        for (const TObjectNode& file : FFiles) {
-          ReadRoot(file);
-          FProperties.ResolveReferences(file.Name);
+      AtPlace(FFileName, FLine, [this] {
+        for (std::size_t file = 0; file < FFiles.size(); ++file) {
+          EnterFile(file);
+          ReadRoot(FFiles[file]);
+          FProperties.ResolveReferences(FFiles[file].Name);
         }
         FinishLoading();
       });
@@ -113,10 +122,18 @@ class TFormReader {
   /// A component that the reading has marked as loading.
   struct TLoading {
     TWeak<TComponent> Component;
+    std::size_t File = 0;
     std::size_t Line = 0;
     bool Created = false;
-    /// Where a component that was there before lay.
+    /// Where a component that was there before lay, if it lay inside another one.
     TWeak<TComponent> FormerParent;
+    bool HadParent = false;
+
+    /// Whether it was there before, and the reading has given it another parent.
+    bool HasMoved() const {
+      return !Created && Component && Component->GetParentComponent() != FormerParent &&
+             (FormerParent || !HadParent);
+    }
   };
 
   class TComponentReader final : public TReader {
@@ -126,6 +143,7 @@ class TFormReader {
         : FForm(form), FComponent(component), FNode(node), FParent(parent) {}
 
     TComponent* GetParent() const override { return FParent; }
+    bool IsInherited() const override { return FNode.Kind == TObjectKind::Inherited; }
     void ReadData() override { FForm.ReadData(FComponent, FNode); }
 
    private:
@@ -135,9 +153,15 @@ class TFormReader {
     TWeak<TComponent> FParent;
   };
 
+  void EnterFile(std::size_t file) {
+    FFile = file;
+    FFileName = FFileNames.empty() ? std::wstring() : FFileNames[file];
+  }
+
   void ReadRoot(const TObjectNode& file) {
     FLine = file.Line;
     CheckClass(FRoot, file.ClassName);
+    KeepOrderInside(FRoot);
     Surviving(&FRoot).BeginLoading();
     if (!file.Name.empty()) FRoot.SetName(UniqueName(FRoot, file.Name));
     ReadState(FRoot, file, nullptr);
@@ -161,7 +185,7 @@ class TFormReader {
 
   TComponent& Created(TComponent& owner, const TObjectNode& node) {
     TComponent& child = Surviving(CreateComponent(ClassNamed(node.ClassName), &owner));
-    FLoading.push_back({&child, node.Line, true, nullptr});
+    FLoading.push_back({&child, FFile, node.Line, true, nullptr, false});
     return child;
   }
 
@@ -175,8 +199,11 @@ class TFormReader {
     const bool noted = std::ranges::any_of(
         FLoading, [child](const TLoading& loading) { return loading.Component == child; });
     if (!noted) {
-      FLoading.push_back({child, node.Line, false, child->GetParentComponent()});
+      TComponent* const parent = child->GetParentComponent();
+      FLoading.push_back({child, FFile, node.Line, false, parent, parent != nullptr});
       FProperties.KeepFormerValuesOf(*child);
+      if (parent) KeepOrderInside(*parent);
+      KeepOrderInside(*child);
     }
     return *child;
   }
@@ -192,6 +219,13 @@ class TFormReader {
   static std::wstring Title(const TObjectNode& node) {
     if (!node.Name.empty()) return node.Name;
     return node.ClassName + L" [" + std::to_wstring(*node.Order) + L']';
+  }
+
+  /// Notes how the components inside `container` are ordered, unless that is noted already.
+  void KeepOrderInside(TComponent& container) {
+    if (std::ranges::find(FOrdered, &container, &TWeak<TComponent>::Get) != FOrdered.end()) return;
+    FOrdered.emplace_back(&container);
+    if (auto restore = container.KeepArrangement()) FFormerOrders.push_back(std::move(restore));
   }
 
   void ReadState(TComponent& component, const TObjectNode& node, TComponent* parent) {
@@ -220,44 +254,70 @@ class TFormReader {
   }
 
   void FinishLoading() {
-    for (const TLoading& loading : FLoading) CallLoaded(loading.Component, loading.Line);
-    CallLoaded(&FRoot, FFiles.back().Line);
+    for (const TLoading& loading : FLoading) {
+      CallLoaded(loading.Component, loading.File, loading.Line);
+    }
+    CallLoaded(&FRoot, FFiles.size() - 1, FFiles.back().Line);
   }
 
-  void CallLoaded(TComponent* component, std::size_t line) {
+  void CallLoaded(TComponent* component, std::size_t file, std::size_t line) {
+    EnterFile(file);
     FLine = line;
     const TPin pin(Surviving(component));
     component->Loaded();
     Surviving(component);
   }
 
+  // All is put back while the components are still loading, so that none of it shows or runs
+  // handlers half done; then each puts itself in order as it was.
   void Abandon() noexcept {
+    const std::vector<TLoading*> moved = Moved();
     // A control goes with its parent, so those that were there before leave the new ones first.
-    for (const TLoading& loading : FLoading) {
-      TComponent* const component = loading.Component;
-      if (loading.Created || !component || !loading.FormerParent) continue;
-      if (component->GetParentComponent() == loading.FormerParent) continue;
-      ReportExceptions([&] { component->SetParentComponent(loading.FormerParent); });
+    // All leave before any goes back: however the reading has nested them, none then lies inside
+    // one that it is to hold.
+    for (const TLoading* const loading : moved) {
+      if (loading->Component) {
+        ReportExceptions([&] { loading->Component->SetParentComponent(nullptr); });
+      }
     }
     for (auto loading = FLoading.rbegin(); loading != FLoading.rend(); ++loading) {
       if (loading->Component && loading->Created) loading->Component->Free();
     }
     FProperties.FreeCreatedItems();
     FProperties.RestoreFormerValues();
-    for (const TLoading& loading : FLoading) {
-      if (loading.Component) loading.Component->CancelLoading();
+    for (const TLoading* const loading : moved) {
+      if (!loading->Component || (loading->HadParent && !loading->FormerParent)) continue;
+      ReportExceptions([&] { loading->Component->SetParentComponent(loading->FormerParent); });
     }
+    for (const auto& restore : FFormerOrders) ReportExceptions(restore);
     ReportExceptions([this] { FRoot.SetName(FFormerName); });
-    FRoot.CancelLoading();
+    for (const TLoading& loading : FLoading) {
+      if (loading.Component) ReportExceptions([&] { loading.Component->CancelLoading(); });
+    }
+    ReportExceptions([this] { FRoot.CancelLoading(); });
+  }
+
+  std::vector<TLoading*> Moved() {
+    std::vector<TLoading*> moved;
+    for (TLoading& loading : FLoading) {
+      if (loading.HasMoved()) moved.push_back(&loading);
+    }
+    return moved;
   }
 
   TPin FRootPin;
   TComponent& FRoot;
   std::wstring FFormerName;
   std::span<const TObjectNode> FFiles;
+  std::span<const std::wstring> FFileNames;
+  std::size_t FFile = 0;
+  std::wstring FFileName;
   std::size_t FLine;
   TPropertyReader FProperties;
   std::vector<TLoading> FLoading;
+  /// The components whose children's order is noted, and what puts each order back.
+  std::vector<TWeak<TComponent>> FOrdered;
+  std::vector<std::function<void()>> FFormerOrders;
 };
 
 }  // namespace
@@ -272,27 +332,45 @@ void ReadComponentResource(TComponent& root, HMODULE module, std::wstring_view n
   ReadComponent(root, ResourceText(TResourceStream(module, name).GetMemory()), codePage);
 }
 
+namespace {
+
+/// Marks what `owner` owns, and what that owns in turn, such as a notebook's pages.
+void MarkAllInherited(const TComponent& owner) {
+  for (TComponent* const component : owner.GetComponents()) {
+    component->MarkInherited();
+    MarkAllInherited(*component);
+  }
+}
+
+}  // namespace
+
 void ReadClassResources(TComponent& root, const TClassInfo& base, UINT codePage) {
   std::vector<TObjectNode> files;
+  std::vector<std::wstring> fileNames;
   for (const TClassInfo* type = &root.ClassType(); type && type != &base;
        type = type->GetParent()) {
     const HMODULE module = ModuleOf(type);
     const std::wstring name(type->GetName());
     if (!FindResourceW(module, name.c_str(), RT_RCDATA)) continue;
-    files.insert(files.begin(),
-                 Parse(ResourceText(TResourceStream(module, name).GetMemory()), codePage));
+    fileNames.insert(fileNames.begin(), FileOfClass(name));
+    try {
+      files.insert(files.begin(),
+                   Parse(ResourceText(TResourceStream(module, name).GetMemory()), codePage));
+    } catch (const EFormFileError& error) {
+      throw EFormFileError(fileNames.front(), error.GetLine(), error.GetFault());
+    }
   }
   if (!files.empty()) {
-    TFormReader(root, files).Read();
+    TFormReader(root, files, fileNames).Read();
     root.MarkInherited();
   }
-  for (TComponent* const component : root.GetComponents()) component->MarkInherited();
+  MarkAllInherited(root);
 }
 
 TComponent* CreateComponentFromText(std::string_view text, TComponent* owner, UINT codePage) {
   const TObjectNode file = Parse(text, codePage);
   TOwned<TComponent> root;
-  AtLine(file.Line, [&] {
+  AtPlace({}, file.Line, [&] {
     root = TOwned(&Surviving(CreateComponent(RegisteredClass(file.ClassName), owner)));
   });
   TFormReader(*root, {&file, 1}).Read();

@@ -12,8 +12,13 @@
 // way. At the end of each file the references are resolved, and at the end of the reading Loaded
 // runs once for each component in the order in which they were first read, the root's last.
 //
+// An `inherited` object changes only what the file names: components that hold children or items,
+// such as a notebook, keep those that it does not name (see TReader::IsInherited).
+//
 // Any fault raises EFormFileError, after all that the reading has created is freed and the
-// components that were there before have been given back their parents and former values.
+// components that were there before have been given back their parents, their order among their
+// siblings, their former values, data and collection items, and then put themselves in order
+// (see TComponent::CancelLoading).
 
 #include <string_view>
 
@@ -25,8 +30,7 @@ namespace lumora::host {
 
 /// Reads a form file into `root`, which must be of the class that the file names or descend from
 /// it. If the root's owner already has a component of the stored name, "_1", "_2"... is appended.
-/// After a fault the root has again the name and the values of properties that it had before,
-/// but not the items of its collections.
+/// After a fault the root has again the name, the values and the data that it had before.
 /// Raises EConvertError, before anything is read, for a code page that the system lacks.
 LU_HOST_API void ReadComponent(TComponent& root, std::string_view text, UINT codePage = CP_ACP);
 
@@ -37,9 +41,9 @@ LU_HOST_API void ReadComponentResource(TComponent& root, HMODULE module, std::ws
 /// Reads into `root` the RCDATA resources named after its class and after each ancestor of it up
 /// to `base`, which is left out, each from the module that holds its class: the farthest
 /// ancestor's first, then each descendant's into what the ones before have made, all as one
-/// reading. A class without a resource is passed over. Then marks all that the root owns, and the
-/// root if a resource was read, as made by its class (csInherited), so that WriteComponent names
-/// them `inherited`.
+/// reading. A class without a resource is passed over; a fault names the class whose resource has
+/// it. Then marks all that the root owns, and all that those own, and the root if a resource was
+/// read, as made by its class (csInherited), so that WriteComponent names them `inherited`.
 LU_HOST_API void ReadClassResources(TComponent& root, const TClassInfo& base,
                                     UINT codePage = CP_ACP);
 

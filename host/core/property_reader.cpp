@@ -38,13 +38,9 @@ TPersistent& PartOf(TPersistent& object, std::wstring_view name) {
 /// Finds, among the data that an object defines, the piece that a value is for.
 class TDataFinder final : public TFiler {
  public:
-  /// Adds to `former`, unless it is null, what sets back the piece that the value replaces.
-  TDataFinder(std::wstring_view name, const TValue& value,
-              std::vector<TPropertyReader::TRestore>* former = nullptr)
-      : FName(name), FValue(value), FFormer(former) {}
+  TDataFinder(std::wstring_view name, const TValue& value) : FName(name), FValue(value) {}
 
   void ReadInto(TPersistent& object) {
-    FObject = &object;
     object.DefineProperties(*this);
     if (!FFound) FailOnProperty(object, FName);
   }
@@ -69,27 +65,83 @@ class TDataFinder final : public TFiler {
  private:
   template <class T>
   bool Claims(const TStoredData<T>& data) {
-    if (!SameText(data.Name, FName) || std::exchange(FFound, true)) return false;
-    KeepFormer(data);
-    return true;
-  }
-
-  // Where there was no data, an integer was 0 and a list had nothing; but empty bytes are no
-  // picture, so binary data that was not there cannot be set back.
-  template <class T>
-  void KeepFormer(const TStoredData<T>& data) {
-    if (!FFormer || (!data.HasData && std::is_same_v<T, TBytes>)) return;
-    const TValue former = DataLiteral(data.HasData ? data.Write() : T{});
-    FFormer->push_back([name = std::wstring(FName), former, object = TWeak(FObject)] {
-      if (object) TDataFinder(name, former).ReadInto(*object);
-    });
+    return SameText(data.Name, FName) && !std::exchange(FFound, true);
   }
 
   std::wstring_view FName;
   const TValue& FValue;
-  std::vector<TPropertyReader::TRestore>* FFormer;
-  TPersistent* FObject = nullptr;
   bool FFound = false;
+};
+
+/// Notes the data that an object defines, or gives it back those that differ from what is noted.
+/// Where there was no data, an integer was 0, and a list or binary data had nothing: empty bytes
+/// stand for no picture.
+class TDataKeeper final : public TFiler {
+ public:
+  using TData = std::variant<int, TLines, std::vector<int>, TBytes>;
+  using TKept = std::vector<std::pair<std::wstring, TData>>;
+
+  TDataKeeper(TKept& kept, bool givesBack) : FKept(kept), FGivesBack(givesBack) {}
+
+  void DefineInteger(const TStoredData<int>& data) override { Visit(data); }
+  void DefineStrings(const TStoredData<TLines>& data) override { Visit(data); }
+  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Visit(data); }
+  void DefineBinary(const TStoredData<TBytes>& data) override { Visit(data); }
+
+ private:
+  template <class T>
+  void Visit(const TStoredData<T>& data) {
+    T now = data.HasData ? data.Write() : T{};
+    if (!FGivesBack) {
+      FKept.emplace_back(data.Name, std::move(now));
+      return;
+    }
+    const auto kept = std::ranges::find_if(
+        FKept, [&](const auto& piece) { return SameText(piece.first, data.Name); });
+    if (kept == FKept.end()) return;
+    const T& former = std::get<T>(kept->second);
+    if (now != former) data.Read(former);
+  }
+
+  TKept& FKept;
+  bool FGivesBack;
+};
+
+/// What an object holds, as it is: its data, those of its parts and, if asked for, the values of
+/// its published properties and of its parts'.
+class TKeptObject {
+ public:
+  TKeptObject(TPersistent& object, bool withValues) {
+    TDataKeeper keeper(FData, false);
+    object.DefineProperties(keeper);
+    for (const TProperty& property : object.ClassType().GetProperties()) {
+      if (property.Kind == TPropertyKind::SubObject) {
+        auto* const part = std::get<TPersistent*>(property.Get(object));
+        if (part && !dynamic_cast<TCollection*>(part)) {
+          FPartProperties.push_back(&property);
+          FParts.emplace_back(*part, withValues);
+        }
+      } else if (withValues && property.IsPublished && property.Set) {
+        FValues.emplace_back(&property, property.Get(object));
+      }
+    }
+  }
+
+  /// Gives it back to the object, or to another of its class: the data where they differ.
+  void GiveTo(TPersistent& object) {
+    for (const auto& [property, value] : FValues) property->Set(object, value);
+    for (std::size_t i = 0; i < FParts.size(); ++i) {
+      FParts[i].GiveTo(*std::get<TPersistent*>(FPartProperties[i]->Get(object)));
+    }
+    TDataKeeper keeper(FData, true);
+    object.DefineProperties(keeper);
+  }
+
+ private:
+  std::vector<std::pair<const TProperty*, TPropertyValue>> FValues;
+  std::vector<const TProperty*> FPartProperties;
+  std::vector<TKeptObject> FParts;
+  TDataKeeper::TKept FData;
 };
 
 }  // namespace
@@ -100,6 +152,36 @@ void SetReference(TPersistent& object, const TProperty& property, TComponent* ta
     throw EReadError(target->GetName() + Format(L" is not a %s", type.GetName()));
   }
   property.Set(object, static_cast<TPersistent*>(target));
+}
+
+TPropertyReader::TPropertyReader(TComponent& root, std::size_t& line) : FRoot(root), FLine(line) {
+  KeepData(root);
+}
+
+void TPropertyReader::KeepFormerValuesOf(TManaged& holder) {
+  FKeepsFormer.emplace_back(&holder);
+  KeepData(holder);
+}
+
+void TPropertyReader::KeepData(TPersistent& object) {
+  FFormerData.push_back([object = TWeak(&object), kept = TKeptObject(object, false)]() mutable {
+    if (object) kept.GiveTo(*object);
+  });
+}
+
+void TPropertyReader::KeepItems(TCollection& collection) {
+  std::vector<TKeptObject> items;
+  for (int i = 0; i < collection.GetCount(); ++i) items.emplace_back(collection.GetItem(i), true);
+  FFormerValues.push_back([collection = TWeak(&collection), items = std::move(items)]() mutable {
+    if (!collection) return;
+    BatchUpdate(*collection, [&] {
+      collection->Clear();
+      for (TKeptObject& kept : items) {
+        TCollectionItem* const item = collection ? collection->Add() : nullptr;
+        if (item) kept.GiveTo(*item);
+      }
+    });
+  });
 }
 
 void TPropertyReader::Read(TManaged& object, const std::vector<TAssignment>& properties) {
@@ -130,9 +212,13 @@ void TPropertyReader::FreeCreatedItems() noexcept {
   }
 }
 
+// Data, such as an image list's images, may depend on properties, such as its size, as they are
+// read after them.
 void TPropertyReader::RestoreFormerValues() noexcept {
-  for (auto former = FFormerValues.rbegin(); former != FFormerValues.rend(); ++former) {
-    ReportExceptions(*former);
+  for (const std::vector<TRestore>* const restores : {&FFormerValues, &FFormerData}) {
+    for (auto former = restores->rbegin(); former != restores->rend(); ++former) {
+      ReportExceptions(*former);
+    }
   }
 }
 
@@ -158,7 +244,7 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
 
   const TProperty* const property = object->ClassType().FindProperty(name);
   if (!property) {
-    TDataFinder(name, value, KeepsFormer(holder) ? &FFormerValues : nullptr).ReadInto(*object);
+    TDataFinder(name, value).ReadInto(*object);
     return;
   }
   const bool real = std::holds_alternative<TReal>(value);
@@ -166,7 +252,9 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
   if (property->Kind == TPropertyKind::SubObject) {
     auto* const collection = dynamic_cast<TCollection*>(&PartOf(*object, name));
     if (!collection) throw EReadError(Format(L"Only the properties of %s can be set", name));
-    ReadItems(*collection, LiteralOf<TItems>(value, L"Collection"));
+    const TItems& items = LiteralOf<TItems>(value, L"Collection");
+    if (KeepsFormer(holder)) KeepItems(*collection);
+    ReadItems(*collection, items);
   } else if (!property->Set) {
     throw EReadError(Format(L"%s is read-only", name));
   } else if (property->Kind == TPropertyKind::Reference) {

@@ -31,7 +31,7 @@ void SetReference(TPersistent& object, const TProperty& property, TComponent* ta
 class TPropertyReader {
  public:
   /// `line` is kept at the line that is being worked on.
-  TPropertyReader(TComponent& root, std::size_t& line) : FRoot(root), FLine(line) {}
+  TPropertyReader(TComponent& root, std::size_t& line);
 
   /// Sets properties of a component or an item, but only notes those that refer to components.
   void Read(TManaged& object, const std::vector<form_file::TAssignment>& properties);
@@ -39,11 +39,11 @@ class TPropertyReader {
   /// root.
   void ResolveReferences(std::wstring_view rootName);
   void FreeCreatedItems() noexcept;
-  /// Has the values that the reading replaces in a component that was there before, and in its
-  /// parts, noted as they are for the root.
-  void KeepFormerValuesOf(const TManaged& holder) { FKeepsFormer.emplace_back(&holder); }
-  /// Gives the root and those components, with their parts, back the values that the reading has
-  /// replaced, the last first. The items of their collections are not brought back.
+  /// Has the values that the reading replaces in a component that was there before, in its
+  /// parts and in the items of its collections, and its data, noted as they are for the root.
+  void KeepFormerValuesOf(TManaged& holder);
+  /// Gives the root and those components, with their parts and collections, back the values that
+  /// the reading has replaced, the last first, and then the data that differ.
   void RestoreFormerValues() noexcept;
 
   /// Sets back a value that the reading has replaced.
@@ -62,6 +62,9 @@ class TPropertyReader {
   bool KeepsFormer(const TManaged& holder) const;
   /// Notes the value of the property before it is set, if KeepsFormer(holder).
   void KeepFormer(const TManaged& holder, TPersistent& object, const TProperty& property);
+  void KeepData(TPersistent& object);
+  /// Notes the items of the collection as they are, to give them back.
+  void KeepItems(TCollection& collection);
   void ReadItems(TCollection& collection, const form_file::TItems& items);
   TPropertyValue ValueFor(const TProperty& property, const form_file::TValue& value) const;
   TEventBase HandlerFor(const TProperty& event, const std::wstring& name) const;
@@ -72,6 +75,7 @@ class TPropertyReader {
   std::vector<TReference> FReferences;
   std::vector<TWeak<TCollectionItem>> FCreatedItems;
   std::vector<TRestore> FFormerValues;
+  std::vector<TRestore> FFormerData;
   std::vector<TWeak<const TManaged>> FKeepsFormer;
 };
 

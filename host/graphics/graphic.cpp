@@ -44,7 +44,9 @@ void TGraphic::AssignTo(TPersistent& dest) const {
 }
 
 void TGraphic::DefineProperties(TFiler& filer) {
-  filer.DefineBinary({L"Data", !IsEmpty(), [this](const TBytes& data) { ReadData(data); },
+  // Empty data, which are never written, stand for no picture.
+  filer.DefineBinary({L"Data", !IsEmpty(),
+                      [this](const TBytes& data) { data.empty() ? Clear() : ReadData(data); },
                       [this] { return WriteData(); }});
 }
 

@@ -163,7 +163,7 @@ void TCustomImageList::ImagesChanged() {
 
 void TCustomImageList::DefineImages(TFiler& filer) {
   filer.DefineBinary({L"Bitmap", !FImages.empty() && Area(FSize) > 0,
-                      [this](const TBytes& data) { ReadImages(data); },
+                      [this](const TBytes& data) { data.empty() ? Clear() : ReadImages(data); },
                       [this] { return WriteImages(); }});
 }
 

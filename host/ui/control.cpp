@@ -126,16 +126,17 @@ void TControl::SetName(std::wstring_view name) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
+// Null takes the control out of its parent.
 void TControl::SetParentComponent(TComponent* parent) {
-  if (auto* const control = dynamic_cast<TWinControl*>(parent)) SetParent(control);
+  auto* const control = dynamic_cast<TWinControl*>(parent);
+  if (control || !parent) SetParent(control);
 }
 
 // A control's Left and Top are real properties, not the place of an icon.
 void TControl::DefineProperties(TFiler& /*filer*/) {}
 
-void TControl::Loaded() {
+void TControl::LoadingEnded() {
   const TPin pin(*this);
-  TComponent::Loaded();
   InheritFromParent();
   AdjustSize();
   RequestAlign();

@@ -155,7 +155,6 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
   void DefineProperties(TFiler& filer) override;
-  void Loaded() override;
 
  protected:
   /// Hands each message to its handler below, and the rest to DefaultHandler.
@@ -202,6 +201,7 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   /// Notes the resolution that the present measures are meant for, without scaling them.
   void AssumePPI(int ppi);
 
+  void LoadingEnded() override;
   void Detach() noexcept override;
 
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csDoubleClicks, csSetCaption};

@@ -104,6 +104,21 @@ void TCustomForm::Loaded() {
   if (self) TScrollingWinControl::Loaded();
 }
 
+std::function<void()> TCustomForm::KeepArrangement() {
+  return [self = TWeak(this), order = TScrollingWinControl::KeepArrangement(),
+          active = FActiveControl] {
+    order();
+    if (self && (!active || self->ContainsControl(active))) self->FActiveControl = active;
+  };
+}
+
+// The control that has the focus may have left the form and come back, as a failed reading does.
+void TCustomForm::LoadingEnded() {
+  const TPin pin(*this);
+  TScrollingWinControl::LoadingEnded();
+  if (HandleAllocated() && GetActiveWindow() == PeekHandle()) FocusActiveControl();
+}
+
 void TCustomForm::BeforeDestruction() {
   if (!IsLoading()) OnDestroy(this);
 }

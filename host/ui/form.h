@@ -76,6 +76,7 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
 
   void DefineProperties(TFiler& filer) override;
   void Loaded() override;
+  std::function<void()> KeepArrangement() override;
 
  protected:
   void AfterConstruction() override;
@@ -92,6 +93,7 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
 
   void AlignControls() override;
   void AdjustSize() override;
+  void LoadingEnded() override;
 
  private:
   friend class TWinControl;

@@ -158,8 +158,39 @@ void TWinControl::Loaded() {
     FTabList[i]->FStoredTabOrder = static_cast<int>(i);
   }
   TControl::Loaded();
+}
+
+void TWinControl::LoadingEnded() {
+  const TPin pin(*this);
+  TControl::LoadingEnded();
   Realign();
   UpdateShowing();
+}
+
+std::function<void()> TWinControl::KeepArrangement() {
+  return [self = TWeak(this), controls = Snapshot(FControls), tabList = Snapshot(FTabList)] {
+    if (self) self->PutInOrder(controls, tabList);
+  };
+}
+
+void TWinControl::PutInOrder(const std::vector<TWeak<TControl>>& controls,
+                             const std::vector<TWeak<TWinControl>>& tabList) {
+  const auto isChild = [this](const TControl* control) {
+    return control && control->FParent == this;
+  };
+  for (TControl* const control : controls) {
+    if (isChild(control)) PlaceInFront(*control);
+  }
+  for (TWinControl* const window : tabList) {
+    if (!isChild(window)) continue;
+    std::erase(FTabList, window);
+    FTabList.push_back(window);
+  }
+  // Each window goes behind the one in front of it, so the front one goes first.
+  for (TControl* const child : Snapshot(std::vector(FControls.rbegin(), FControls.rend()))) {
+    if (auto* const window = dynamic_cast<TWinControl*>(child)) window->UpdateZOrder();
+  }
+  Invalidate();
 }
 
 void TWinControl::Detach() noexcept {

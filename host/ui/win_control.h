@@ -102,6 +102,7 @@ class LU_HOST_API TWinControl : public TControl {
 
   void GetChildren(const TGetChildProc& proc, TComponent& root) override;
   void Loaded() override;
+  std::function<void()> KeepArrangement() override;
 
  protected:
   ~TWinControl() override;
@@ -150,6 +151,7 @@ class LU_HOST_API TWinControl : public TControl {
   void ChangeScale(int m, int d, bool isDpiChange) override;
   TRect GetNonClientMargins() const override;
   TPoint GetScreenOrigin() const override;
+  void LoadingEnded() override;
   void Detach() noexcept override;
 
  private:
@@ -168,6 +170,9 @@ class LU_HOST_API TWinControl : public TControl {
   /// Puts a child in front of its siblings of its kind: windows lie in front of the controls
   /// without one.
   void PlaceInFront(TControl& child);
+  /// Orders the children that are in both lists as the lists have them.
+  void PutInOrder(const std::vector<TWeak<TControl>>& controls,
+                  const std::vector<TWeak<TWinControl>>& tabList);
   void PaddingChanged(TObject* sender);
   void CollectTabOrder(std::vector<TWinControl*>& controls) const;
   void GiveUpFocus();

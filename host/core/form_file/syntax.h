@@ -17,17 +17,26 @@
 
 namespace lumora::host {
 
-/// A fault in a form file. The message begins with the line.
+/// A fault in a form file. The message begins with the line, and with the file where several are
+/// read as one: "TMiddleForm's form file, line 12: ...".
 class EFormFileError : public EReadError {
  public:
-  EFormFileError(std::size_t line, const std::wstring& message)
-      : EReadError(L"Line " + std::to_wstring(line) + L": " + message), FLine(line) {}
+  EFormFileError(std::size_t line, const std::wstring& fault) : EFormFileError({}, line, fault) {}
+  /// `file` names the file in the message, as in "TMiddleForm's form file"; empty, it names none.
+  EFormFileError(const std::wstring& file, std::size_t line, const std::wstring& fault)
+      : EReadError((file.empty() ? L"Line " : file + L", line ") + std::to_wstring(line) + L": " +
+                   fault),
+        FLine(line),
+        FFault(fault) {}
 
   /// Counted from 1.
   std::size_t GetLine() const { return FLine; }
+  /// The message without the place.
+  const std::wstring& GetFault() const { return FFault; }
 
  private:
   std::size_t FLine;
+  std::wstring FFault;
 };
 
 namespace form_file {

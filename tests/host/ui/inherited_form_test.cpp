@@ -236,6 +236,35 @@ std::string Snapshot(TForm& form) {
   return text;
 }
 
+/// Its file has a fault, which the form file of a class derived from it shares.
+class TMiddleDialog : public TBaseDialog {
+  LU_CLASS
+};
+
+const TClassInfo& TMiddleDialog::Class() {
+  static const auto info = DescribeClass<TMiddleDialog, TBaseDialog>(L"TMiddleDialog");
+  return info;
+}
+
+class TLeafDialog : public TMiddleDialog {
+  LU_CLASS
+};
+
+const TClassInfo& TLeafDialog::Class() {
+  static const auto info = DescribeClass<TLeafDialog, TMiddleDialog>(L"TLeafDialog");
+  return info;
+}
+
+/// Its file cannot be parsed.
+class TBrokenDialog : public TBaseDialog {
+  LU_CLASS
+};
+
+const TClassInfo& TBrokenDialog::Class() {
+  static const auto info = DescribeClass<TBrokenDialog, TBaseDialog>(L"TBrokenDialog");
+  return info;
+}
+
 using InheritedForm = TFormFixture;
 
 TEST_F(InheritedForm, ADerivedFormIsWrittenAsWhatDiffersFromItsClass) {
@@ -431,13 +460,33 @@ end
   EXPECT_FALSE(ok->IsLoading());
 }
 
+TEST_F(InheritedForm, AFaultNamesTheClassWhoseFileHasIt) {
+  const std::size_t forms = Screen().GetForms().size();
+  const auto message = [](auto create) {
+    try {
+      create();
+      return std::wstring(L"made");
+    } catch (const EFormFileError& error) {
+      return error.GetMessage();
+    }
+  };
+  const std::wstring wrong = L"TMiddleDialog's form file, line 12: TButton has no property Wrong";
+  EXPECT_EQ(message([] { Create<TMiddleDialog>(nullptr); }), wrong);
+  EXPECT_EQ(message([] { Create<TLeafDialog>(nullptr); }), wrong);
+  EXPECT_TRUE(message([] {
+                Create<TBrokenDialog>(nullptr);
+              }).starts_with(L"TBrokenDialog's form file, line 4: "));
+  EXPECT_EQ(Screen().GetForms().size(), forms);
+}
+
 TEST_F(InheritedForm, OneThatCannotBeReadLeavesNothingBehind) {
   const auto round = [] {
     try {
       Create<TLostDialog>(nullptr);
       ADD_FAILURE() << "Made without its components";
     } catch (const EFormFileError& error) {
-      EXPECT_EQ(error.GetMessage(), L"Line 7: Inherited component HelpButton2 not found");
+      EXPECT_EQ(error.GetMessage(),
+                L"TLostDialog's form file, line 7: Inherited component HelpButton2 not found");
     }
     Pump();
     return std::tuple(CountGdiObjects(), CountWindows(), Screen().GetForms().size());
