@@ -120,21 +120,26 @@ class TFormWriter {
   }
 
   /// Pairs each component that the root's class made with the model's: a named one by its name,
-  /// an unnamed one by its place among the unnamed ones.
+  /// an unnamed one by its place among the unnamed ones, and what each owns (a notebook's pages)
+  /// with what its twin owns.
   void PairWithModel() {
-    TComponent& model = FModel->FRoot;
-    if (IsClassMade(FRoot)) FTwins[&FRoot] = &model;
+    if (IsClassMade(FRoot)) FTwins[&FRoot] = &FModel->FRoot;
+    PairOwned(FRoot, FModel->FRoot);
+  }
+
+  void PairOwned(const TComponent& owner, const TComponent& model) {
     std::vector<TComponent*> unnamed;
     std::ranges::copy_if(model.GetComponents(), std::back_inserter(unnamed),
                          [](const TComponent* component) { return component->GetName().empty(); });
     auto nextUnnamed = unnamed.begin();
-    for (TComponent* const component : FRoot.GetComponents()) {
+    for (TComponent* const component : owner.GetComponents()) {
       if (!IsClassMade(*component)) continue;
       const std::wstring& name = component->GetName();
       TComponent* twin = model.FindComponent(name);
       if (name.empty()) twin = nextUnnamed == unnamed.end() ? nullptr : *nextUnnamed++;
       if (!twin || &twin->ClassType() != &component->ClassType()) FailOnTwinless(*component);
       FTwins[component] = twin;
+      PairOwned(*component, *twin);
     }
   }
 
