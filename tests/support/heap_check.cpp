@@ -18,10 +18,10 @@ bool HeapsAreWhole() {
 }  // namespace
 
 void THeapCheck::OnTestEnd(const testing::TestInfo& test) {
-  if (!HeapsAreWhole()) {
-    ADD_FAILURE_AT(test.file(), test.line())
-        << "The test damaged the heap: it wrote to a block that was freed, or past the end of one";
-  }
+  if (FDamaged || HeapsAreWhole()) return;
+  FDamaged = true;  // It stays so, and the tests after this one are not to blame.
+  ADD_FAILURE_AT(test.file(), test.line())
+      << "The test damaged the heap: it wrote to a block that was freed, or past the end of one";
 }
 
 }  // namespace lumora::test

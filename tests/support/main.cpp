@@ -22,12 +22,13 @@ class TSkipFails : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  // After the printer, which hears of a test's end after them, and so shows their failures.
+  // Checks that fail a test as it ends. GoogleTest tells the listeners of a test's end in the
+  // reverse order, so the printer, which came first, shows their failures; a skip is seen first.
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  listeners.Append(new TSkipFails);
 #ifdef _WIN32
   listeners.Append(new lumora::test::THeapCheck);
 #endif
+  listeners.Append(new TSkipFails);
 #ifdef _WIN32
   return lumora::test::RunWatchedTests();
 #else
