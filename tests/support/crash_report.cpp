@@ -28,16 +28,17 @@ void WriteCode(std::uint64_t address, char* text, std::size_t size) {
       static_cast<unsigned long long>(address - reinterpret_cast<DWORD64>(code.AllocationBase)));
 }
 
-/// Appends a line for each frame of the stack from `context`, innermost first.
+/// Appends a line for each frame of the stack from `context`, innermost first. The innermost is
+/// where the thread is, and says "at"; the others are return addresses.
 void WriteStack(CONTEXT context, char* text, std::size_t size) {
-  const auto line = [&](std::uint64_t address) {
+  const auto line = [&](std::uint64_t address, bool innermost) {
     const std::size_t used = std::strlen(text);
-    std::snprintf(text + used, size - used, "\n    ");
+    std::snprintf(text + used, size - used, innermost ? "\n    at " : "\n    ");
     WriteCode(address, text, size);
   };
 #ifdef _WIN64
   for (int frame = 0; frame < 24 && context.Rip; ++frame) {
-    line(context.Rip);
+    line(context.Rip, frame == 0);
     DWORD64 base = 0;
     RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
     if (!function) {  // A leaf function, whose return address is on top of the stack.
@@ -52,7 +53,7 @@ void WriteStack(CONTEXT context, char* text, std::size_t size) {
                      &establisher, nullptr);
   }
 #else
-  line(context.Eip);
+  line(context.Eip, true);
 #endif
 }
 

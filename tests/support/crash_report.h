@@ -17,10 +17,11 @@ using TFailProcess = void (*)(const char* reason);
 /// thread.
 void ReportCrashesTo(TFailProcess fail);
 
-/// "module+offset" of a code address, for addr2line.
+/// "module+offset" of a return address, for tools/symbolize, which names the call before it.
 std::string DescribeCode(std::uint64_t address);
 /// The code on a thread's stack from `context`, a line of "module+offset" for each frame,
-/// innermost first.
+/// innermost first. The innermost line, the instruction where the thread is, reads
+/// "at module+offset", which tools/symbolize names as it is.
 std::string DescribeStack(CONTEXT context);
 
 }  // namespace lumora::test
