@@ -46,7 +46,7 @@ TSize TluReflectLabel::SizeWithEffect(TSize textSize) const {
 }
 
 void TluReflectLabel::ChangeScale(int m, int d, bool isDpiChange) {
-  FReflectionOffset = MulDiv(FReflectionOffset, m, d);
+  FReflectionOffset = Scaled(FReflectionOffset, m, d);
   TluCustomEffectLabel::ChangeScale(m, d, isDpiChange);
 }
 

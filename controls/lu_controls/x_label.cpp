@@ -81,8 +81,8 @@ TSize TluXLabel::SizeWithEffect(TSize textSize) const {
 }
 
 void TluXLabel::ChangeScale(int m, int d, bool isDpiChange) {
-  FBlurSize = MulDiv(FBlurSize, m, d);
-  FBlurOffset = MulDiv(FBlurOffset, m, d);
+  FBlurSize = Scaled(FBlurSize, m, d);
+  FBlurOffset = Scaled(FBlurOffset, m, d);
   TluCustomEffectLabel::ChangeScale(m, d, isDpiChange);
 }
 
