@@ -191,9 +191,7 @@ void TluImage::DrawCollectionImage(TCanvas& canvas, int index) const {
 }
 
 void TluImage::ChangeScale(int m, int d, bool isDpiChange) {
-  // MulDiv answers -1 to an overflow.
-  FCollectionSize = {std::max(MulDiv(FCollectionSize.Width, m, d), 0),
-                     std::max(MulDiv(FCollectionSize.Height, m, d), 0)};
+  FCollectionSize = {Scaled(FCollectionSize.Width, m, d), Scaled(FCollectionSize.Height, m, d)};
   TImage::ChangeScale(m, d, isDpiChange);
 }
 

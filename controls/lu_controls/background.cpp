@@ -84,7 +84,7 @@ void TluCustomBackground::WMSize(TMessage& message) {
 }
 
 void TluCustomBackground::ChangeScale(int m, int d, bool isDpiChange) {
-  FCell = {MulDiv(FCell.Width, m, d), MulDiv(FCell.Height, m, d)};
+  FCell = {Scaled(FCell.Width, m, d), Scaled(FCell.Height, m, d)};
   TluCustomContainer::ChangeScale(m, d, isDpiChange);
 }
 

@@ -75,8 +75,8 @@ void TluButtonLabel::SetMargin(int margin) {
 void TluButtonLabel::SetSpacing(int spacing) { ChangeAndRepaint(*this, FSpacing, spacing); }
 
 void TluButtonLabel::ChangeScale(int m, int d, bool isDpiChange) {
-  FGlowSize = MulDiv(FGlowSize, m, d);
-  if (FMargin > 0) FMargin = MulDiv(FMargin, m, d);
+  FGlowSize = Scaled(FGlowSize, m, d);
+  if (FMargin > 0) FMargin = Scaled(FMargin, m, d);
   TGraphicControl::ChangeScale(m, d, isDpiChange);
 }
 

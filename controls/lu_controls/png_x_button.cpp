@@ -91,8 +91,8 @@ void TluPngXButton::AdjustBounds() {
 }
 
 void TluPngXButton::ChangeScale(int m, int d, bool isDpiChange) {
-  if (FMargin > 0) FMargin = MulDiv(FMargin, m, d);
-  FSpacing = MulDiv(FSpacing, m, d);
+  if (FMargin > 0) FMargin = Scaled(FMargin, m, d);
+  FSpacing = Scaled(FSpacing, m, d);
   TGraphicControl::ChangeScale(m, d, isDpiChange);
 }
 

@@ -1,10 +1,12 @@
 #include "controls/lu_controls/reflect_label.h"
 
+#include <cstdint>
+
 #include "controls/lu_controls/control_support.h"
 #include "controls/lu_controls/effect_label_properties.h"
 #include "controls/lu_controls/text_effects.h"
-#include "engine/pixels/rects.h"
 #include "host/core/class_info.h"
+#include "host/ui/measures.h"
 
 namespace lumora {
 
@@ -40,12 +42,11 @@ void TluReflectLabel::DrawEffect(TCanvas& canvas, std::wstring_view text, UINT f
 }
 
 TSize TluReflectLabel::SizeWithEffect(TSize textSize) const {
-  return pixels::SaturatedSize(textSize.Width,
-                               std::int64_t{2} * textSize.Height + FReflectionOffset);
+  return ControlSize(textSize.Width, std::int64_t{2} * textSize.Height + FReflectionOffset);
 }
 
 void TluReflectLabel::ChangeScale(int m, int d, bool isDpiChange) {
-  FReflectionOffset = MulDiv(FReflectionOffset, m, d);
+  FReflectionOffset = Scaled(FReflectionOffset, m, d);
   TluCustomEffectLabel::ChangeScale(m, d, isDpiChange);
 }
 

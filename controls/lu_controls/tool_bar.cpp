@@ -68,9 +68,9 @@ void TluToolBarEx::Loaded() {
 }
 
 void TluToolBarEx::ChangeScale(int m, int d, bool isDpiChange) {
-  FGlowSize = UsableGlowRadius(MulDiv(FGlowSize, m, d));
-  FItemSpacing = std::max(0, MulDiv(FItemSpacing, m, d));
-  FHintFont.SetHeight(MulDiv(FHintFont.GetHeight(), m, d));
+  FGlowSize = UsableGlowRadius(Scaled(FGlowSize, m, d));
+  FItemSpacing = std::max(0, Scaled(FItemSpacing, m, d));
+  FHintFont.SetHeight(Scaled(FHintFont.GetHeight(), m, d));
   TluPanel::ChangeScale(m, d, isDpiChange);
   UpdateLayout();
   AdjustBounds();

@@ -7,6 +7,7 @@
 #include "controls/lu_controls/text_effects.h"
 #include "engine/pixels/rects.h"
 #include "host/core/class_info.h"
+#include "host/ui/measures.h"
 
 namespace lumora {
 namespace {
@@ -76,12 +77,12 @@ void TluXLabel::DrawEffect(TCanvas& canvas, std::wstring_view text, UINT flags) 
 
 TSize TluXLabel::SizeWithEffect(TSize textSize) const {
   const std::int64_t room = std::int64_t{FBlurOffset} + 2 * std::int64_t{FBlurSize} + SpareRoom;
-  return pixels::SaturatedSize(textSize.Width + room, textSize.Height + room);
+  return ControlSize(textSize.Width + room, textSize.Height + room);
 }
 
 void TluXLabel::ChangeScale(int m, int d, bool isDpiChange) {
-  FBlurSize = MulDiv(FBlurSize, m, d);
-  FBlurOffset = MulDiv(FBlurOffset, m, d);
+  FBlurSize = Scaled(FBlurSize, m, d);
+  FBlurOffset = Scaled(FBlurOffset, m, d);
   TluCustomEffectLabel::ChangeScale(m, d, isDpiChange);
 }
 

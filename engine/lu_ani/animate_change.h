@@ -8,7 +8,8 @@
 namespace lumora {
 
 /// Runs `change` and reveals its result through a transition: freeze, change, execute, restore.
-/// Without an animation, or while the control is not on the screen, it only runs `change`.
+/// Without an animation, or while the control is not on the screen, it only runs `change`; nothing
+/// plays either when `change` takes the control off the screen.
 ///
 /// Returns when the transition has ended, and says whether the control is still there; `change`
 /// is not run if it has gone before. The cover is removed whatever is raised.

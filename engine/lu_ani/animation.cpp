@@ -41,7 +41,8 @@ void TluAnimation::ExecuteImage(TCanvas& canvas, int x, int y) {
   if (!HasPixels(FSourceImage)) return;
   const TPin pin(*this);
   TPlay play(*this, canvas, {x, y});
-  if (GetFreezeCanvas() && (!FDestImage || FDestImage == FFreeze->Captured)) CaptureNewLook();
+  const bool capture = GetFreezeCanvas() && (!FDestImage || FDestImage == FFreeze->Captured);
+  if (capture && !CaptureNewLook()) return;
   Run(play, FSourceImage, FDestImage);
 }
 

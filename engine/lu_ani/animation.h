@@ -36,7 +36,8 @@ class LU_API TluAnimation : public TluAnimationRec {
                            std::unique_ptr<TluBitmap> sourceImage = nullptr);
   /// Whether this animation holds a freeze, of whichever control.
   bool IsControlFrozen(const TControl* control = nullptr) const;
-  /// Plays, on the cover, from the frozen look to DestImage or else the control's new look.
+  /// Plays, on the cover, from the frozen look to DestImage or else the control's new look. A
+  /// control that is no longer on the screen has no new look, and nothing plays.
   void Execute();
   /// Removes the cover and frees the images of the freeze.
   void Restore();
@@ -99,7 +100,8 @@ class LU_API TluAnimation : public TluAnimationRec {
 
   TluBitmap* Keep(std::unique_ptr<TluBitmap> image);
   TCanvas* GetFreezeCanvas() const;
-  void CaptureNewLook();
+  /// Whether the control is still on the screen, and its new look is now DestImage.
+  bool CaptureNewLook();
   void Run(TPlay& play, TWeak<TluBitmap> source, TWeak<TluBitmap> dest);
   void Wait(const TPlay& play);
 

@@ -75,16 +75,19 @@ void TluAnimation::Execute() {
   if (TCanvas* const canvas = GetFreezeCanvas()) ExecuteImage(*canvas, 0, 0);
 }
 
-void TluAnimation::CaptureNewLook() {
+// A control that the change has taken off the screen, with its window or any of its parents, has
+// no new look to show, and the cover that stayed in its place would play where nobody sees it.
+bool TluAnimation::CaptureNewLook() {
   const TWeak freeze(FFreeze.get());
   Application().ProcessMessages();
-  if (!freeze || !GetFreezeCanvas()) return;
+  if (!freeze || !GetFreezeCanvas() || !freeze->Control->IsOnScreen()) return false;
   std::unique_ptr<TluBitmap> look = GrabToluBitmap(freeze->Control, freeze->Rect);
-  if (!freeze) return;
+  if (!freeze) return false;
   // A play that takes over goes on from where the last one was heading.
   if (freeze->Captured) SetSourceImage(freeze->Captured);
   SetDestImage(std::move(look));
   freeze->Captured = FDestImage;
+  return true;
 }
 
 void TluAnimation::Restore() {

@@ -25,7 +25,7 @@ std::unique_ptr<TluBitmap> LetterPicture(const TRect& bounds, std::wstring_view 
   TFont& font = canvas.GetFont();
   font.SetName(L"Arial");
   font.SetStyle({fsBold});
-  font.SetHeight(MulDiv(100, bounds.Width(), 165));
+  font.SetHeight(Scaled(100, bounds.Width(), 165));
   font.SetColor(ink);
   TRect text{0, 0, canvas.TextWidth(letter), canvas.TextHeight(letter)};
   RectCenter(text, {10, 10, bounds.Right - 10, bounds.Bottom - 10});

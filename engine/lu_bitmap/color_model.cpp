@@ -15,14 +15,6 @@ constexpr int16_t Wrapped(int value) { return static_cast<int16_t>(value); }
 
 TSingle FromScale(std::int64_t value) { return TSingle(static_cast<float>(value)) / 255; }
 
-/// Moves a fraction by `delta` 255ths, and wraps it around once at most.
-TSingle Shifted(TSingle fraction, int delta) {
-  std::int64_t value = std::int64_t{(fraction * 255).Round()} + delta;
-  if (value > 255) value -= 255;
-  if (value < 0) value += 255;
-  return FromScale(value);
-}
-
 }  // namespace
 
 TColor luColorToColor(TluColor color) { return ToRGB(color); }
@@ -58,13 +50,13 @@ TluColor SetHue(TluColor color, int hue) {
 
 TluColor ChangeHue(TluColor color, int deltaHue) {
   THsl hsl = pixels::ToHsl(color);
-  hsl.H = Shifted(hsl.H, deltaHue);
+  hsl.H = pixels::TurnedHue(hsl.H, deltaHue);
   return FromHsl(hsl);
 }
 
 TluColor ChangeSat(TluColor color, int deltaSat) {
   THsl hsl = pixels::ToHsl(color);
-  hsl.S = Shifted(hsl.S, deltaSat);
+  hsl.S = pixels::MovedSaturation(hsl.S, deltaSat);
   return FromHsl(hsl);
 }
 

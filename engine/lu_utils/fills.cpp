@@ -58,8 +58,8 @@ void FillGradientRect(TCanvas& canvas, const TRect& rect, TColor from, TColor to
   const COLORREF first = ColorToRGB(from);
   const COLORREF last = ColorToRGB(to);
   for (int i = 0; i < bands; ++i) {
-    const int start = MulDiv(i, extent, bands);
-    const int thickness = MulDiv(i + 1, extent, bands) - start;
+    const int start = Scaled(i, extent, bands);
+    const int thickness = Scaled(i + 1, extent, bands) - start;
     const TRect band = vertical ? Bounds(rect.Left, rect.Top + start, rect.Width(), thickness)
                                 : Bounds(rect.Left + start, rect.Top, thickness, rect.Height());
     FillRect(canvas, band, ColorBetween(first, last, i, bands));
@@ -78,7 +78,7 @@ void FillRadialGradientRect(TCanvas& canvas, const TRect& rect, TColor from, TCo
   const TRect middle = Bounds(rect.Left + PercentOf(rect.Width(), center.X),
                               rect.Top + PercentOf(rect.Height(), center.Y), 0, 0);
   for (int i = RingSteps; i >= 0; --i) {
-    const int radius = MulDiv(i + 1, size, RingSteps);
+    const int radius = Scaled(i + 1, size, RingSteps);
     FillEllipse(canvas, middle.Inflated(radius, radius),
                 ColorBetween(static_cast<COLORREF>(from), static_cast<COLORREF>(to), i, RingSteps));
   }

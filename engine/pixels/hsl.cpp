@@ -1,6 +1,7 @@
 #include "engine/pixels/hsl.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lumora::pixels {
 namespace {
@@ -18,7 +19,28 @@ TluColor HueToColor(TSingle m1, TSingle m2, TSingle hue) {
   return ToChannel(m1);
 }
 
+/// The steps of a whole turn of the hue, or of the saturation from one end to the other.
+constexpr std::int64_t Steps = 255;
+
+std::int64_t InSteps(TSingle fraction) { return (fraction * Steps).Round(); }
+
+TSingle FromSteps(std::int64_t steps) { return TSingle(static_cast<float>(steps)) / Steps; }
+
 }  // namespace
+
+TSingle TurnedHue(TSingle hue, int delta) {
+  const std::int64_t steps = InSteps(hue) + delta;
+  // A hue of 0 and one of 255 are the same: what lies within the circle is left as it is.
+  if (steps > Steps) return FromSteps((steps - 1) % Steps + 1);
+  return FromSteps(steps < 0 ? (steps % Steps + Steps) % Steps : steps);
+}
+
+TSingle MovedSaturation(TSingle saturation, int delta) {
+  std::int64_t steps = InSteps(saturation) + delta;
+  if (steps > Steps) steps -= Steps;
+  if (steps < 0) steps += Steps;
+  return FromSteps(std::clamp<std::int64_t>(steps, 0, Steps));
+}
 
 THsl ToHsl(TluColor color) {
   const TSingle r = TSingle(RedOf(color)) / 255;

@@ -15,4 +15,10 @@ THsl ToHsl(TluColor color);
 /// An opaque colour. The hue goes round; channels out of range are clamped.
 TluColor FromHsl(THsl hsl);
 
+/// A hue turned by `delta` 255ths of the circle, for any delta: 256 turns by 1, -1 by 254.
+TSingle TurnedHue(TSingle hue, int delta);
+/// A saturation moved by `delta` 255ths. A move less than 255 past an end comes in again from the
+/// other, so that a full saturation moved by 51 becomes 51 255ths; one further stops at the end.
+TSingle MovedSaturation(TSingle saturation, int delta);
+
 }  // namespace lumora::pixels

@@ -2,9 +2,7 @@
 
 // Rectangle arithmetic that holds for any coordinates.
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "engine/pixels/image_view.h"
 #include "host/core/geometry.h"
@@ -18,15 +16,7 @@ constexpr std::int64_t HeightOf(const host::TRect& rect) {
   return std::int64_t{rect.Bottom} - rect.Top;
 }
 
-constexpr int Saturated(std::int64_t value) {
-  using TLimits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(value, TLimits::min(), TLimits::max()));
-}
-
-/// A length that would leave the range of coordinates stops at its end.
-constexpr host::TSize SaturatedSize(std::int64_t width, std::int64_t height) {
-  return {Saturated(width), Saturated(height)};
-}
+using host::Saturated;
 
 /// An edge that would leave the range of coordinates stops at its end.
 constexpr host::TRect SaturatedBounds(std::int64_t left, std::int64_t top, std::int64_t width,

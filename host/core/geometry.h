@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace lumora::host {
 
@@ -59,5 +61,23 @@ struct TRect {
 constexpr TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
+
+/// `value`, or the end of the range of int that it lies beyond.
+constexpr int Saturated(std::int64_t value) {
+  using TLimits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(value, TLimits::min(), TLimits::max()));
+}
+
+/// value × m / d to the nearest integer, halves away from zero, as the system's MulDiv; exact for
+/// any int, where MulDiv answers -1 to a result beyond int. `d` is not 0.
+constexpr std::int64_t ScaledExactly(int value, int m, int d) {
+  const std::int64_t product = std::int64_t{value} * m;
+  // Division cuts toward zero, so half the divisor added away from zero rounds halves away.
+  return ((product < 0) == (d < 0) ? product + d / 2 : product - d / 2) / d;
+}
+
+/// A length or place scaled by m / d. A result beyond int stops at its end, never taking the value
+/// of an error; one that did not stop there comes back when scaled by d / m, for m >= d.
+constexpr int Scaled(int value, int m, int d) { return Saturated(ScaledExactly(value, m, d)); }
 
 }  // namespace lumora::host

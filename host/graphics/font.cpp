@@ -61,9 +61,9 @@ void TFont::SetName(std::wstring_view name) { Change(FFace.Name, std::wstring(na
 
 void TFont::SetHeight(int height) { Change(FFace.Height, height); }
 
-int TFont::GetSize() const { return MulDiv(FFace.Height, -PointsPerInch, ScreenPixelsPerInch()); }
+int TFont::GetSize() const { return Scaled(FFace.Height, -PointsPerInch, ScreenPixelsPerInch()); }
 
-void TFont::SetSize(int size) { SetHeight(MulDiv(size, -ScreenPixelsPerInch(), PointsPerInch)); }
+void TFont::SetSize(int size) { SetHeight(Scaled(size, -ScreenPixelsPerInch(), PointsPerInch)); }
 
 void TFont::SetStyle(TFontStyles style) { Change(FFace.Style, style); }
 

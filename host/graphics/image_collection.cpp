@@ -12,8 +12,8 @@ namespace {
 
 /// The largest rectangle with the proportions of `size` in the middle of `rect`.
 TRect Fitted(TSize size, const TRect& rect) {
-  const int width = std::clamp(MulDiv(size.Width, rect.Height(), size.Height), 1, rect.Width());
-  const int height = std::clamp(MulDiv(size.Height, rect.Width(), size.Width), 1, rect.Height());
+  const int width = std::clamp(Scaled(size.Width, rect.Height(), size.Height), 1, rect.Width());
+  const int height = std::clamp(Scaled(size.Height, rect.Width(), size.Width), 1, rect.Height());
   return Bounds(rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2,
                 width, height);
 }

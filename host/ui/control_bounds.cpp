@@ -1,6 +1,7 @@
 // A control's place and size, and their scaling.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/core/exceptions.h"
 #include "host/ui/control.h"
@@ -101,26 +102,29 @@ void TControl::ScaleForPPI(int ppi) {
 void TControl::AssumePPI(int ppi) { FCurrentPPI = std::max(1, ppi); }
 
 void TControl::ChangeScale(int m, int d, bool isDpiChange) {
-  const auto scale = [=](int value) { return MulDiv(value, m, d); };
-  if (isDpiChange) AssumePPI(scale(FCurrentPPI));
+  if (isDpiChange) AssumePPI(Scaled(FCurrentPPI, m, d));
   FConstraints.Scale(m, d);
 
   if (FParent) {
-    // Scaling the edges, not the size, keeps controls that touch touching.
-    SetBoundsRect(
-        {scale(FBounds.Left), scale(FBounds.Top), scale(FBounds.Right), scale(FBounds.Bottom)});
+    // Scaling the edges, not the size, keeps controls that touch touching. The size is taken
+    // before anything stops at the end of the coordinates, so that it stops there too.
+    const auto scale = [=](int value) { return ScaledExactly(value, m, d); };
+    const std::int64_t left = scale(FBounds.Left);
+    const std::int64_t top = scale(FBounds.Top);
+    SetBounds(Saturated(left), Saturated(top), Saturated(scale(FBounds.Right) - left),
+              Saturated(scale(FBounds.Bottom) - top));
   } else {
     // A window on the screen stays where it is, and its frame is the system's to scale.
     const TRect client = GetClientRect();
-    SetSize(GetWidth() - client.Right + scale(client.Right),
-            GetHeight() - client.Bottom + scale(client.Bottom));
+    SetSize(Saturated(GetWidth() - client.Right + ScaledExactly(client.Right, m, d)),
+            Saturated(GetHeight() - client.Bottom + ScaledExactly(client.Bottom, m, d)));
   }
   ScaleChildren(m, d, isDpiChange);
 
   // The font comes last: children that follow it have been scaled by now, and only adjust.
   if (!FParentFont || !FParent) {
     const TScopedValue byHost(FKeepsParentFont, true);
-    FFont.SetHeight(scale(FFont.GetHeight()));
+    FFont.SetHeight(Scaled(FFont.GetHeight(), m, d));
   }
   AdjustSize();
 }

@@ -8,7 +8,7 @@
 namespace lumora::host {
 
 void TMeasures::Scale(int m, int d) {
-  for (int& length : FLengths) length = std::clamp(MulDiv(length, m, d), 0, MaxCoordinate);
+  for (int& length : FLengths) length = std::clamp(Scaled(length, m, d), 0, MaxCoordinate);
 }
 
 void TMeasures::Set(int index, int length) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "host/core/event.h"
 #include "host/core/geometry.h"
@@ -9,6 +11,14 @@ namespace lumora::host {
 
 /// No position or size of a control goes beyond this: windows have 16-bit coordinates.
 inline constexpr int MaxCoordinate = 32767;
+
+/// A size of a control, each length stopping at 0 and at MaxCoordinate.
+constexpr TSize ControlSize(std::int64_t width, std::int64_t height) {
+  const auto length = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, MaxCoordinate));
+  };
+  return {length(width), length(height)};
+}
 
 /// Four lengths in pixels that belong to a control, each kept between 0 and MaxCoordinate.
 class LU_HOST_API TMeasures : public TPersistent {

@@ -89,7 +89,7 @@ void TScrollingWinControl::ChangeScale(int m, int d, bool isDpiChange) {
   const TPoint position = FScrollPosition;
   SetScrollPosition({});
   TCustomControl::ChangeScale(m, d, isDpiChange);
-  SetScrollPosition({MulDiv(position.X, m, d), MulDiv(position.Y, m, d)});
+  SetScrollPosition({Scaled(position.X, m, d), Scaled(position.Y, m, d)});
 }
 
 // An edge that follows the container's own edge never asks for more room.
@@ -135,7 +135,7 @@ void TScrollingWinControl::ShowNeededBars() {
   SetBarRange(window, SB_VERT, FRange.Height, page.Height);
 }
 
-int TScrollingWinControl::GetLineStep() const { return MulDiv(16, GetCurrentPPI(), DefaultPPI); }
+int TScrollingWinControl::GetLineStep() const { return Scaled(16, GetCurrentPPI(), DefaultPPI); }
 
 int TScrollingWinControl::FollowBar(int bar, int request) const {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
@@ -154,8 +154,11 @@ int TScrollingWinControl::FollowBar(int bar, int request) const {
 
 bool TScrollingWinControl::FollowWheel(const TMessage& message) {
   constexpr int LinesPerNotch = 3;
-  const int distance =
-      MulDiv(GET_WHEEL_DELTA_WPARAM(message.WParam), LinesPerNotch * GetLineStep(), WHEEL_DELTA);
+  // The step is at most a sixth of the largest int. No scroll position lies further away than a
+  // coordinate goes.
+  const int distance = std::clamp(
+      Scaled(GET_WHEEL_DELTA_WPARAM(message.WParam), LinesPerNotch * GetLineStep(), WHEEL_DELTA),
+      -MaxCoordinate, MaxCoordinate);
   const bool vertical = FRange.Height > GetClientHeight();
   if (!vertical && FRange.Width <= GetClientWidth()) return false;
   SetScrollPosition(FScrollPosition - (vertical ? TPoint{0, distance} : TPoint{distance, 0}));

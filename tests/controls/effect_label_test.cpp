@@ -66,6 +66,12 @@ TEST_F(EffectLabel, AHugeScaleMakesTheEffectAsLargeAsItCanBe) {
   ASSERT_EQ(label->GetBlurOffset(), 2'100'000'000);
   EXPECT_EQ(SizeOf(*label), (TSize{MaxCoordinate, MaxCoordinate}));
 
+  // One that grows leftwards from near the left end of the coordinates stops there.
+  label->SetAlignment(taRightJustify);
+  label->SetBounds(-200, 40, 100, 17);
+  label->SetCaption(L"Wider");
+  EXPECT_EQ(label->GetBoundsRect(), (TRect{-MaxCoordinate, 40, -100, 40 + MaxCoordinate}));
+
   // Its blur and shadow push the text out of a label of any size.
   label->SetAutoSize(false);
   label->SetBounds(10, 10, 100, 40);

@@ -157,47 +157,73 @@ TEST_F(LiveTransition, AnythingMayGoDuringTheFreezeOrThePlay) {
   }
 }
 
-// The cover stays over a control whose window is made anew, and goes out of sight with one that
-// leaves its place.
-TEST_F(LiveTransition, AChangeThatGivesTheControlANewWindowPlaysOnlyWhereTheControlStays) {
-  TWinControl* const elsewhere = Add<TPanel>({240, 150, 390, 290});
+// A change after which the control is off the screen plays nothing and leaves no cover, whichever
+// of its windows or ancestors the change took away. The cover stays over a control that is still
+// in its place, also when its window or its form's window is made anew.
+TEST_F(LiveTransition, AChangePlaysOnlyIfTheControlIsStillInItsPlace) {
+  TWinControl* const elsewhere = Add<TPanel>({20, 150, 170, 290});
+  const TOwned hidden = CreateOwned<TForm>();
+  hidden->HandleNeeded();
+  struct TNest {
+    TPanel* Grandparent;
+    TPanel* Parent;
+    TScrollBox* Box;
+  };
   const struct {
     const char* Name;
-    std::function<void(TScrollBox&)> Upset;
-    bool Plays;
+    std::function<void(const TNest&)> Upset;
+    bool Covered;  // The old look stays on the screen until the change is over.
+    bool Plays;    // Once, with neither look midway; else it does not start.
   } cases[] = {
-      {"window made anew", [](TScrollBox& box) { box.SetBorderStyle(bsNone); }, true},
-      {"moved to another parent", [&](TScrollBox& box) { box.SetParent(elsewhere); }, false},
-      {"taken off its parent", [](TScrollBox& box) { box.SetParent(nullptr); }, false},
+      {"control's window made anew", [](auto& at) { at.Box->SetBorderStyle(bsNone); }, true, true},
+      {"form's window made anew", [&](auto&) { Form->SetBorderStyle(bsSingle); }, true, true},
+      {"control hidden", [](auto& at) { at.Box->Hide(); }, true, false},
+      {"control moved to another parent", [&](auto& at) { at.Box->SetParent(elsewhere); }, false,
+       false},
+      {"control off its parent", [](auto& at) { at.Box->SetParent(nullptr); }, false, false},
+      {"parent off its parent", [](auto& at) { at.Parent->SetParent(nullptr); }, false, false},
+      {"grandparent off its parent", [](auto& at) { at.Grandparent->SetParent(nullptr); }, false,
+       false},
+      {"parent into a hidden form", [&](auto& at) { at.Parent->SetParent(hidden.Get()); }, false,
+       false},
+      {"parent freed", [](auto& at) { at.Parent->Free(); }, false, false},
   };
+  const int windows = CountWindows();
   for (const auto& one : cases) {
     SCOPED_TRACE(one.Name);
-    auto* const box = Add<TScrollBox>({240, 30, 380, 130});
+    const TOwned grandparent(Add<TPanel>({230, 20, 390, 290}));
+    const TOwned parent(Add<TPanel>({5, 5, 155, 265}, grandparent.Get()));
+    const TOwned box(Add<TScrollBox>({5, 5, 145, 125}, parent.Get()));
     box->SetColor(clRed);
     Pump();
     const TRect spot = box->GetClientRect().Moved(box->ClientToScreen({}));
+    const TPoint middle{spot.Width() / 2, spot.Height() / 2};
     const auto red = [&] { return CaptureScreen(spot).Count(clRed); };
-    const int area = red();
-    ASSERT_EQ(area, spot.Width() * spot.Height());
+    ASSERT_EQ(red(), spot.Width() * spot.Height());
     int starts = 0;
     Animation->OnStart = [&](TObject*) { ++starts; };
     if (one.Plays) {
       Midway([&] {
-        EXPECT_THAT(CaptureScreen(spot).GetPixel(spot.Width() / 2, spot.Height() / 2),
+        EXPECT_THAT(CaptureScreen(spot).GetPixel(middle.X, middle.Y),
                     testing::Not(testing::AnyOf(clRed, clBlue)));
       });
     }
-    EXPECT_TRUE(AnimateChange(*box, Animation, [&] {
+    const auto change = [&] {
       box->SetColor(clBlue);
-      one.Upset(*box);
+      one.Upset({grandparent.Get(), parent.Get(), box.Get()});
       Pump();
-      EXPECT_EQ(red(), one.Plays ? area : 0);
-    }));
+      // A new frame of the form may move the spot by a pixel.
+      EXPECT_EQ(CaptureScreen(spot).GetPixel(middle.X, middle.Y) == clRed, one.Covered);
+    };
+    bool alive = false;
+    EXPECT_NO_THROW(alive = AnimateChange(*box, Animation, change));
+    EXPECT_EQ(alive, box.Get() != nullptr);
     EXPECT_EQ(starts, one.Plays ? 1 : 0);
     EXPECT_EQ(red(), 0);
     ExpectNothingLeft();
-    box->Free();
+    Form->SetBorderStyle(bsSizeable);
   }
+  EXPECT_EQ(CountWindows(), windows);
 }
 
 TEST_F(LiveTransition, TwoAnimationsMayFreezeOneControl) {

@@ -132,7 +132,7 @@ void TBitmapsPage::Loaded() {
 
 void TBitmapsPage::SamplesPaint(TObject* /*sender*/) {
   const auto scaled = [ppi = GetCurrentPPI()](int length) {
-    return MulDiv(length, ppi, DefaultPPI);
+    return Scaled(length, ppi, DefaultPPI);
   };
   TCanvas& canvas = FSamples->GetCanvas();
   TluBitmap card(Card.Width(), Card.Height());

@@ -29,7 +29,7 @@ void TLayoutPage::Loaded() {
 
 void TLayoutPage::ResizeClick(TObject* /*sender*/) {
   FShrunk = !FShrunk;
-  const int step = MulDiv(FShrunk ? -1 : 1, 32 * GetCurrentPPI(), DefaultPPI);
+  const int step = Scaled(FShrunk ? -32 : 32, GetCurrentPPI(), DefaultPPI);
   for (TPanel* const panel : {FAligned, FAnchored}) {
     panel->SetSize(panel->GetWidth() + 2 * step, panel->GetHeight() + step);
   }

@@ -127,7 +127,7 @@ void TBitBtn::DrawFace(const DRAWITEMSTRUCT& item) {
 }
 
 void TBitBtn::DrawContents(const DRAWITEMSTRUCT& item) {
-  const auto scaled = [this](int length) { return MulDiv(length, GetCurrentPPI(), DefaultPPI); };
+  const auto scaled = [this](int length) { return Scaled(length, GetCurrentPPI(), DefaultPPI); };
   TCanvas canvas(item.hDC);
   canvas.GetFont().Assign(GetFont());
   canvas.GetFont().SetColor(CaptionColor(*this));

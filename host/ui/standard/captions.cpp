@@ -71,8 +71,12 @@ TSize MeasureCaption(const TControl& control, std::wstring_view text, UINT flags
 
 void ResizeLabel(TControl& label, TAlignment alignment, TSize size) {
   const bool atRight = (label.DrawTextBiDiModeFlags(AlignmentFlags(alignment)) & DT_RIGHT) != 0;
-  const int left = atRight ? label.GetBoundsRect().Right - size.Width : label.GetLeft();
-  label.SetBounds(left, label.GetTop(), size.Width, size.Height);
+  if (!atRight) return label.SetBounds(label.GetLeft(), label.GetTop(), size.Width, size.Height);
+  // It grows leftwards by the size that it gets, and no further than the coordinates go.
+  const int right = label.GetBoundsRect().Right;
+  TSize fitted = label.GetConstraints().Constrain(size);
+  fitted.Width = std::min(fitted.Width, right + MaxCoordinate);
+  label.SetBounds(right - fitted.Width, label.GetTop(), fitted.Width, fitted.Height);
 }
 
 TColor CaptionColor(const TControl& control) {

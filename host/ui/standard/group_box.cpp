@@ -33,7 +33,7 @@ TGroupBox::TGroupBox() {
 
 TRect TGroupBox::GetCaptionRect() const {
   const TSize size = MeasureCaption(*this, GetCaption(), DT_SINGLELINE);
-  const int indent = MulDiv(CaptionIndent, GetCurrentPPI(), DefaultPPI);
+  const int indent = Scaled(CaptionIndent, GetCurrentPPI(), DefaultPPI);
   const int left = UseRightToLeftAlignment() ? GetWidth() - indent - size.Width : indent;
   return Bounds(left, 0, size.Width, size.Height);
 }

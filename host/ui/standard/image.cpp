@@ -79,9 +79,9 @@ TSize TImage::GetShownSize() const {
   if (!FStretch && !(FProportional && tooLarge)) return picture;
   if (!FProportional || FPicture.IsEmpty()) return room;
   if (std::int64_t{picture.Width} * room.Height > std::int64_t{picture.Height} * room.Width) {
-    return {room.Width, MulDiv(picture.Height, room.Width, picture.Width)};
+    return {room.Width, Scaled(picture.Height, room.Width, picture.Width)};
   }
-  return {MulDiv(picture.Width, room.Height, picture.Height), room.Height};
+  return {Scaled(picture.Width, room.Height, picture.Height), room.Height};
 }
 
 TRect TImage::DestRect() const {

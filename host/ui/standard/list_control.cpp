@@ -124,7 +124,7 @@ void TCustomListControl::CreateWnd() {
 
 void TCustomListControl::ChangeScale(int m, int d, bool isDpiChange) {
   TSystemControl::ChangeScale(m, d, isDpiChange);
-  SetItemHeight(MulDiv(FItemHeight, m, d));
+  SetItemHeight(Scaled(FItemHeight, m, d));
 }
 
 }  // namespace lumora::host

@@ -142,7 +142,7 @@ void TCustomListView::Notify(const NMHDR& header) {
 
 void TCustomListView::ChangeScale(int m, int d, bool isDpiChange) {
   for (int i = 0; i < FColumns.GetCount(); ++i)
-    FColumns[i].FWidth = MulDiv(FColumns[i].FWidth, m, d);
+    FColumns[i].FWidth = std::min(Scaled(FColumns[i].FWidth, m, d), MaxCoordinate);
   ShowColumns();
   TSystemControl::ChangeScale(m, d, isDpiChange);
 }

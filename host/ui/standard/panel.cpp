@@ -64,7 +64,7 @@ TRect TPanel::GetAlignArea() {
 }
 
 void TPanel::ChangeScale(int m, int d, bool isDpiChange) {
-  FBorderWidth = MulDiv(FBorderWidth, m, d);
+  FBorderWidth = std::min(Scaled(FBorderWidth, m, d), MaxCoordinate);
   TCustomControl::ChangeScale(m, d, isDpiChange);
 }
 

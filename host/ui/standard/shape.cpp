@@ -63,7 +63,7 @@ void TShape::Paint() {
 }
 
 void TShape::ChangeScale(int m, int d, bool isDpiChange) {
-  FPen.SetWidth(MulDiv(FPen.GetWidth(), m, d));
+  FPen.SetWidth(Scaled(FPen.GetWidth(), m, d));
   TGraphicControl::ChangeScale(m, d, isDpiChange);
 }
 

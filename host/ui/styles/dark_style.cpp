@@ -19,8 +19,6 @@ constexpr TColor Muted = RGBToColor(0x80, 0x89, 0x98);
 constexpr TColor Text = RGBToColor(0xE2, 0xE6, 0xEC);
 constexpr TColor Accent = RGBToColor(0x3D, 0x84, 0xE0);
 
-int Scaled(int length, int ppi) { return MulDiv(length, ppi, DefaultPPI); }
-
 void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
   if (rect.IsEmpty()) return;
   canvas.GetBrush().SetColor(color);
@@ -35,7 +33,7 @@ void DrawBox(TCanvas& canvas, const TRect& rect, TColor outline, TColor inside) 
 
 /// Draws a triangle in the middle of `rect`, line by line from its tip, which points `towards`.
 void DrawArrow(TCanvas& canvas, const TRect& rect, TPoint towards, TColor color, int ppi) {
-  const int length = std::min({Scaled(4, ppi), rect.Width() / 2, rect.Height() / 2});
+  const int length = std::min({Scaled(4, ppi, DefaultPPI), rect.Width() / 2, rect.Height() / 2});
   const TPoint middle{rect.Left + rect.Width() / 2, rect.Top + rect.Height() / 2};
   for (int line = 0; line < length; ++line) {
     const int ahead = length / 2 - line;
@@ -46,8 +44,8 @@ void DrawArrow(TCanvas& canvas, const TRect& rect, TPoint towards, TColor color,
 
 void DrawScrollBarPart(TCanvas& canvas, int part, int state, const TRect& rect, int ppi) {
   Fill(canvas, rect, Track);
-  if (part == SBP_THUMBBTNHORZ) Fill(canvas, rect.Inflated(0, -Scaled(4, ppi)), Line);
-  if (part == SBP_THUMBBTNVERT) Fill(canvas, rect.Inflated(-Scaled(4, ppi), 0), Line);
+  if (part == SBP_THUMBBTNHORZ) Fill(canvas, rect.Inflated(0, -Scaled(4, ppi, DefaultPPI)), Line);
+  if (part == SBP_THUMBBTNVERT) Fill(canvas, rect.Inflated(-Scaled(4, ppi, DefaultPPI), 0), Line);
   if (part != SBP_ARROWBTN) return;
   // Each direction has four states, the last of which is the disabled one.
   constexpr std::array<TPoint, 4> Directions{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};

@@ -40,7 +40,7 @@ void TListViewStyleHook::DrawHeaderSection(TCanvas& canvas, const TRect& rect, i
   style.DrawElement(canvas.GetHandle(),
                     {teHeader, HP_HEADERITEM, pressed ? HIS_PRESSED : HIS_NORMAL}, rect);
   if (index < 0) return;
-  DrawLine(canvas, text, rect.Inflated(-MulDiv(6, GetPPI(), DefaultPPI), 0),
+  DrawLine(canvas, text, rect.Inflated(-Scaled(6, GetPPI(), DefaultPPI), 0),
            style.GetSystemColor(clBtnText), DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 

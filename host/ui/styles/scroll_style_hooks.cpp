@@ -36,7 +36,7 @@ TSpan FindThumb(HWND window, int bar, TSpan track, int arrowLength, int ppi) {
   const std::int64_t steps = range - std::max<std::int64_t>(page, 1);
   if (steps <= 0) return {};
   const int room = track.To - track.From;
-  const int shortest = MulDiv(8, ppi, DefaultPPI);
+  const int shortest = Scaled(8, ppi, DefaultPPI);
   const int length =
       page == 0 ? arrowLength : std::max(shortest, static_cast<int>(room * page / range));
   if (length > room) return {};

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/lu_bitmap.h"
 #include "tests/support/support.h"
 
@@ -26,6 +28,12 @@ TEST(ColorModel, WorkedValues) {
       {ChangeHue(luRed, 256), 0xFFFF0600},
       {ChangeSat(luRed, -255), 0xFF808080},
       {ChangeSat(luRed, 51), 0xFF996666},
+      // A hue turns by the amount modulo 255; a saturation stops at its ends.
+      {ChangeHue(luRed, INT_MAX), ChangeHue(luRed, 127)},
+      {ChangeHue(luRed, INT_MIN), ChangeHue(luRed, -128)},
+      {ChangeSat(luRed, INT_MIN), 0xFF808080},
+      {ChangeSat(0xFF808080, INT_MAX), ChangeSat(0xFF808080, 255)},
+      {ChangeSat(0xFF808080, INT_MIN), 0xFF808080},
   };
   for (const auto& row : cases) EXPECT_EQ(row.first, row.second) << "row " << &row - cases;
 }

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
 #include "host/ui/standard/panel.h"
@@ -55,6 +57,19 @@ TEST_F(Scrolling, TheWheelAndTheBarMoveAlignedChildrenAsFarAsTheEnd) {
   EXPECT_EQ(Child->GetTop(), -900);
   Box->SetAutoScroll(false);
   EXPECT_EQ(Child->GetBoundsRect(), (TRect{0, 0, 400, 1200}));
+}
+
+// There a notch scrolls further than any coordinate goes.
+TEST_F(Scrolling, TheWheelAtTheLargestResolutionScrollsAsFarAsTheEnd) {
+  Box->ScaleForPPI(INT_MAX);
+  Box->SetBounds(0, 0, 200, 150);
+  Child->SetBounds(0, 0, 100, 600);
+  ShowForm();
+  MoveMouse(CenterOf(*Box));
+  TurnWheel(-3);
+  EXPECT_EQ(Child->GetTop(), 150 - 600);
+  TurnWheel(3);
+  EXPECT_EQ(Child->GetTop(), 0);
 }
 
 TEST_F(Scrolling, WhatIsShownOrFocusedComesIntoView) {
