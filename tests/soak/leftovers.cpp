@@ -60,6 +60,7 @@ constexpr const char* KindNames[GdiKinds] = {"?",
 // for a bitmap, by its size, its depth and the context it is selected into.
 std::set<ULONG> FirstObjects;
 unsigned FirstIcons = 0;
+unsigned FirstDCs = 0;
 
 std::string DescribeBitmap(HGDIOBJ bitmap) {
   BITMAP info{};
@@ -93,6 +94,7 @@ void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
     if (kind != 0 && !Counted) FirstObjects.insert(index);
   }
   if (!Counted) FirstIcons = IconsMade();
+  if (!Counted) FirstDCs = DCsTaken();
 }
 
 std::string DescribeNewObjects() {
@@ -168,6 +170,7 @@ TLeftovers CountLeftovers() {
   counts.Slots = CountBusySlots();
   counts.Windows = test::CountWindows() - CountSystemWindows();
   counts.GdiObjects = test::CountGdiObjects();
+  counts.TakenDCs = CountTakenDCs();
   CountGdiKinds(Counted ? LastGdiObjects : FirstGdiObjects);
   Counted = true;
   const TAllocations allocations = LiveAllocations();
@@ -187,13 +190,13 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   }
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
   if (now.GdiObjects > baseline.GdiObjects) text += " (more " + DescribeNewGdiObjects() + ")";
+  DescribeOne(text, "device contexts taken and not given back", baseline.TakenDCs, now.TakenDCs);
+  if (now.TakenDCs > baseline.TakenDCs) text += DescribeTakenDCs(FirstDCs);
   DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);
-  // A leaked object holds a block at least. A block that has only grown, as the table of a cache
-  // does, is told of only beside that.
-  if (now.HeapBlocks > baseline.HeapBlocks) {
-    DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
-    text += DescribeNewBlocks();
-  }
+  // A leaked object holds a block at least; a list that only grows holds more bytes in as many.
+  const bool grown = now.HeapBytes - baseline.HeapBytes > HeapBytesSlack;
+  if (grown) DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
+  if (grown || now.HeapBlocks > baseline.HeapBlocks) text += DescribeNewBlocks();
   return text;
 }
 

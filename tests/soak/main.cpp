@@ -17,6 +17,7 @@
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
 #include "tests/soak/menus.h"
+#include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
@@ -30,21 +31,6 @@ constexpr unsigned StepLimitMs = 60'000;
 constexpr std::size_t MemoryLimit = std::size_t{6} << 30;
 constexpr int ReportEvery = 1000;
 constexpr int WarmUpRounds = 2;
-
-/// An exception that reached a system frame. A documented one is what an application would show.
-void Report(const std::exception_ptr& raised) {
-  try {
-    std::rethrow_exception(raised);
-  } catch (const std::exception& exception) {
-    if (!IsDocumented(exception)) {
-      Fail(std::string("an exception that is not documented reached the application: ") +
-           typeid(exception).name() + ": " + exception.what());
-    }
-    Note(0, std::string("the application was told: ") + exception.what());
-  } catch (...) {
-    Fail("an exception of an unknown type reached the application");
-  }
-}
 
 /// Each effect of the engine's registry gets what a weak reference to it needs when it is first
 /// played, and keeps that as long as it lives. Taking one for each now keeps the effects that only
@@ -78,18 +64,22 @@ int Soak(int steps, std::uint64_t seed) {
   std::fflush(stdout);
   WatchRun(StepLimitMs, MemoryLimit);
   CountAllocations();
+  TraceRaising();
   TrackGdiOrigins();
   CloseSystemMenus();
   {
     const TPackageScope package;
     const TSoakClasses classes;
-    host::SetExceptionReporter(Report);
+    host::SetExceptionReporter(ReportToApplication);
     // The system and the package cache things on first use: fonts of each size, window
     // classes, the pictures of the theme's parts. Warm-ups with the same seed meet the same ones,
     // or nearly: the timing differs from one run to the next, and so do a few paths.
+    std::string rounds;
     for (int round = WarmUpRounds; round > 0; --round) {
       TRandomUser warmUp(seed);
       Run(warmUp, -round * steps, steps, false);
+      test::Pump();
+      rounds += std::to_string(LiveAllocations().Bytes) + ", ";
     }
     FillSystemCaches();
     FillPackageCaches();
@@ -104,6 +94,9 @@ int Soak(int steps, std::uint64_t seed) {
     StopTracingBlocks();
     const std::string growth = DescribeGrowth(baseline, last);
     if (!growth.empty()) Fail("left over at the end: " + growth);
+    std::printf("Live heap bytes after each warm-up, before the run and after it: %s%lld, %lld\n",
+                rounds.c_str(), static_cast<long long>(baseline.HeapBytes),
+                static_cast<long long>(last.HeapBytes));
   }
   StopWatching();
   std::printf("Passed %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
