@@ -32,6 +32,7 @@ class TLiveHandles {
     unsigned Serial = 0;
     TFrames Frames{};
     HWND Window = nullptr;
+    std::array<wchar_t, 40> Class{};
   };
 
   /// False when there is no room.
@@ -39,7 +40,8 @@ class TLiveHandles {
     const std::lock_guard lock(FLock);
     for (TEntry& entry : FEntries) {
       if (entry.Value) continue;
-      entry = {value, ++FSerial, frames, window};
+      entry = {value, ++FSerial, frames, window, {}};
+      if (window) GetClassNameW(window, entry.Class.data(), static_cast<int>(entry.Class.size()));
       FCount += 1;
       return true;
     }
@@ -370,11 +372,9 @@ unsigned DCsTaken() { return TakenDCs.Serial(); }
 std::string DescribeTakenDCs(unsigned since) {
   std::string text;
   TakenDCs.ForEachSince(since, [&](const auto& taken) {
-    wchar_t name[64] = L"";
-    GetClassNameW(taken.Window, name, 64);
     text += "\n    a device context of " +
-            (taken.Window ? "a window of class " + ToUtf8(name) : std::string("the screen")) +
-            (IsWindow(taken.Window) ? "" : " that is gone") + ", taken at" +
+            (taken.Window ? "a window of class " + ToUtf8(taken.Class.data()) : std::string("the screen")) +
+            (!taken.Window || IsWindow(taken.Window) ? "" : " that is gone") + ", taken at" +
             Describe(taken.Frames);
   });
   return text;

@@ -60,7 +60,6 @@ constexpr const char* KindNames[GdiKinds] = {"?",
 // for a bitmap, by its size, its depth and the context it is selected into.
 std::set<ULONG> FirstObjects;
 unsigned FirstIcons = 0;
-unsigned FirstDCs = 0;
 
 std::string DescribeBitmap(HGDIOBJ bitmap) {
   BITMAP info{};
@@ -94,7 +93,6 @@ void CountGdiKinds(std::array<int, GdiKinds>& kinds) {
     if (kind != 0 && !Counted) FirstObjects.insert(index);
   }
   if (!Counted) FirstIcons = IconsMade();
-  if (!Counted) FirstDCs = DCsTaken();
 }
 
 std::string DescribeNewObjects() {
@@ -190,8 +188,11 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   }
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
   if (now.GdiObjects > baseline.GdiObjects) text += " (more " + DescribeNewGdiObjects() + ")";
-  DescribeOne(text, "device contexts taken and not given back", baseline.TakenDCs, now.TakenDCs);
-  if (now.TakenDCs > baseline.TakenDCs) text += DescribeTakenDCs(FirstDCs);
+  // Neither the package nor the system keeps one: each taken since the start must be back.
+  if (now.TakenDCs > 0) {
+    text += (text.empty() ? "" : ", ") + std::to_string(now.TakenDCs) +
+            " device contexts taken and not given back" + DescribeTakenDCs(0);
+  }
   DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);
   // A leaked object holds a block at least; a list that only grows holds more bytes in as many.
   const bool grown = now.HeapBytes - baseline.HeapBytes > HeapBytesSlack;

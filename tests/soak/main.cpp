@@ -2,6 +2,7 @@
 // and in the end nothing may be left over.
 //
 //     soak [STEPS] [SEED]
+//     soak --check FAULT     plants a fault where the soak's checks must see it (self_check.h)
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "tests/soak/menus.h"
 #include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/self_check.h"
 #include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
 
@@ -107,6 +109,7 @@ int Soak(int steps, std::uint64_t seed) {
 }  // namespace lumora::soak
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--check") return lumora::soak::CheckItself(argv[2]);
   const int steps = argc > 1 ? std::atoi(argv[1]) : 2000;
   const std::uint64_t seed =
       argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device()();

@@ -128,8 +128,7 @@ std::string DescribeRaised(const std::exception& exception) {
   }
   std::string text = ClassOf(exception) + " '" + exception.what() + "'";
   if (!raising.Object) return text + ", raised where no raise was traced";
-  if (raising.InCallback) text += ", raised in a handler that the system called,";
-  return text + " raised at" + Describe(raising.Frames);
+  return text + (raising.InCallback ? ", raised in a handler that the system called, at" : ", raised at") + Describe(raising.Frames);
 }
 
 }  // namespace lumora::soak
