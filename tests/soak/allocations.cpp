@@ -252,8 +252,7 @@ std::string DescribeNewBlocks() {
                      ", those of the most bytes first:";
   for (std::size_t index = 0; index < std::min<std::size_t>(siteCount, 12); ++index) {
     text += "\n    " + std::to_string(sites[index].Bytes) + " bytes in " +
-            std::to_string(sites[index].Blocks) + " blocks made at" +
-            Describe(sites[index].Frames);
+            std::to_string(sites[index].Blocks) + " blocks made at" + Describe(sites[index].Frames);
   }
   return text + (Full ? "\n    (more blocks were live than could be followed)" : "");
 }

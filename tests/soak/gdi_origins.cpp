@@ -357,8 +357,8 @@ bool IsCursorClipWindow(HWND window) {
 std::string DescribeLiveIcons(unsigned since) {
   std::string text;
   Icons.ForEachSince(since, [&](const auto& icon) {
-    text += (text.empty() ? "" : "; ") + DescribeIcon(icon.Value) + " made at" +
-            Describe(icon.Frames);
+    text +=
+        (text.empty() ? "" : "; ") + DescribeIcon(icon.Value) + " made at" + Describe(icon.Frames);
   });
   return text;
 }
@@ -373,7 +373,8 @@ std::string DescribeTakenDCs(unsigned since) {
   std::string text;
   TakenDCs.ForEachSince(since, [&](const auto& taken) {
     text += "\n    a device context of " +
-            (taken.Window ? "a window of class " + ToUtf8(taken.Class.data()) : std::string("the screen")) +
+            (taken.Window ? "a window of class " + ToUtf8(taken.Class.data())
+                          : std::string("the screen")) +
             (!taken.Window || IsWindow(taken.Window) ? "" : " that is gone") + ", taken at" +
             Describe(taken.Frames);
   });

@@ -7,7 +7,8 @@
 namespace lumora::soak {
 
 /// From now on, notes where the package or the system makes each GDI object, icon, cursor and
-/// window, and takes each device context, so that one left over can be traced to the code that made it.
+/// window, and takes each device context, so that one left over can be traced to the code that
+/// made or took it.
 void TrackGdiOrigins();
 
 /// Where `object` was made, as "module+offset" frames for addr2line, innermost first; empty if it

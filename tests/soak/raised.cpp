@@ -128,7 +128,9 @@ std::string DescribeRaised(const std::exception& exception) {
   }
   std::string text = ClassOf(exception) + " '" + exception.what() + "'";
   if (!raising.Object) return text + ", raised where no raise was traced";
-  return text + (raising.InCallback ? ", raised in a handler that the system called, at" : ", raised at") + Describe(raising.Frames);
+  const char* const where =
+      raising.InCallback ? ", raised in a handler that the system called, at" : ", raised at";
+  return text + where + Describe(raising.Frames);
 }
 
 }  // namespace lumora::soak
