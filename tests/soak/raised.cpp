@@ -106,7 +106,9 @@ void TraceRaising() {
 bool RaisedByTheCall(const std::exception& exception) {
   const std::lock_guard lock(Lock);
   const TRaising* const raising = Find(exception);
-  return raising && raising->Known && !raising->InCallback;
+  // A stack that the walk could not follow out of the package (frames without a frame pointer, on
+  // x86) says nothing either way.
+  return raising && !raising->InCallback;
 }
 
 void PassOn(const std::exception& exception) {

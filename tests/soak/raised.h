@@ -13,7 +13,7 @@ namespace lumora::soak {
 void TraceRaising();
 
 /// Whether the soak's own call raised `exception` itself: the package code that raised it was
-/// called by the soak with no system frame between them. False when it was not traced.
+/// called by the soak with no system frame between them. False when its raise was not traced.
 bool RaisedByTheCall(const std::exception& exception);
 
 /// Marks an exception that the soak has judged and passes on through a handler, so that the

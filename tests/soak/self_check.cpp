@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "host/core/callback_boundary.h"
+#include "host/core/exceptions.h"
 #include "host/core/win32.h"
+#include "host/ui/timer.h"
 #include "tests/soak/allocations.h"
 #include "tests/soak/gdi_origins.h"
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
+#include "tests/soak/raised.h"
+#include "tests/soak/random_user.h"
+#include "tests/support/pump.h"
 
 namespace lumora::soak {
 namespace {
@@ -31,6 +37,20 @@ void GrowList(std::vector<char>& list, int rounds) {
 
 void TakeDC() { GetDC(nullptr); }
 
+/// A timer tick of the package's that raises what a call would document.
+void RaiseInTimer() {
+  TraceRaising();
+  host::SetExceptionReporter(ReportToApplication);
+  const host::TOwned<host::TTimer> timer(host::CreateOwned<host::TTimer>());
+  timer->SetInterval(1);
+  bool ticked = false;
+  timer->OnTimer = [&](host::TObject*) {
+    ticked = true;
+    throw host::EListError(L"planted in a timer tick");
+  };
+  test::PumpUntil([&] { return ticked; });
+}
+
 }  // namespace
 
 int CheckItself(std::string_view fault) {
@@ -45,6 +65,7 @@ int CheckItself(std::string_view fault) {
   if (fault == "double-free") FreeTwice();
   if (fault == "growing-list") GrowList(list, 8);
   if (fault == "untaken-dc") TakeDC();
+  if (fault == "raise-in-timer") RaiseInTimer();
   if (fault == "steady-list") list.assign(list.size(), 'x');
   const TLeftovers last = CountLeftovers();
   StopTracingBlocks();
