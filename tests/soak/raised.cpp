@@ -88,14 +88,6 @@ TRaising* Find(const std::exception& exception) {
   return nullptr;
 }
 
-std::string ClassOf(const std::exception& exception) {
-  const char* const mangled = typeid(exception).name();
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-  return status == 0 ? name.get() : mangled;
-}
-
 }  // namespace
 
 void TraceRaising() {
@@ -122,13 +114,21 @@ bool IsPassedOn(const std::exception& exception) {
   return raising && raising->PassedOn;
 }
 
+std::string DescribeClass(const std::exception& exception) {
+  const char* const mangled = typeid(exception).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return std::string(status == 0 ? name.get() : mangled) + " '" + exception.what() + "'";
+}
+
 std::string DescribeRaised(const std::exception& exception) {
   TRaising raising;
   {
     const std::lock_guard lock(Lock);
     if (const TRaising* const found = Find(exception)) raising = *found;
   }
-  std::string text = ClassOf(exception) + " '" + exception.what() + "'";
+  std::string text = DescribeClass(exception);
   if (!raising.Object) return text + ", raised where no raise was traced";
   const char* const where =
       raising.InCallback ? ", raised in a handler that the system called, at" : ", raised at";

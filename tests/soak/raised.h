@@ -21,7 +21,9 @@ bool RaisedByTheCall(const std::exception& exception);
 void PassOn(const std::exception& exception);
 bool IsPassedOn(const std::exception& exception);
 
-/// The exception's class, its message and where it was raised, for a report.
+/// The exception's class and its message.
+std::string DescribeClass(const std::exception& exception);
+/// The same, and where it was raised, for a report.
 std::string DescribeRaised(const std::exception& exception);
 
 }  // namespace lumora::soak

@@ -206,8 +206,11 @@ void TRandomUser::Guarded(const std::function<void()>& action, TDocumented raise
     action();
   } catch (const std::exception& exception) {
     const bool taken = IsPassedOn(exception) || (RaisedByTheCall(exception) && raises(exception));
-    if (!taken) Fail("an exception that the call does not document: " + DescribeRaised(exception));
-    Note(FDepth, "raised " + DescribeRaised(exception));
+    if (!taken) {
+      Fail("an exception that the call did not raise itself, or does not document: " +
+           DescribeRaised(exception));
+    }
+    Note(FDepth, "raised " + DescribeClass(exception));
     // Some go on through the handler that ran the action, as an application's would.
     if (FDepth > 0 && Chance(20)) {
       PassOn(exception);
