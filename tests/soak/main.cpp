@@ -11,6 +11,8 @@
 
 #include "engine/lu_effect/registry.h"
 #include "host/core/callback_boundary.h"
+#include "host/core/class_info.h"
+#include "host/core/form_writer.h"
 #include "host/core/win32.h"
 #include "packages/package.h"
 #include "tests/soak/allocations.h"
@@ -21,6 +23,7 @@
 #include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/self_check.h"
+#include "tests/soak/soak_form.h"
 #include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
 
@@ -36,11 +39,19 @@ constexpr int WarmUpRounds = 2;
 
 /// Each effect of the engine's registry gets what a weak reference to it needs when it is first
 /// played, and keeps that as long as it lives. Taking one for each now keeps the effects that only
-/// the run plays out of what it seems to leave.
+/// the run plays out of what it seems to leave. The host describes a class, and the class of each
+/// of its parts, the first time it is asked to: writing a form with one of each class that the run
+/// may make has them all described.
 void FillPackageCaches() {
   for (int index = 0; index < ProcList->GetCount(); ++index) {
     const host::TWeak<TluProcItem> effect(ProcList->Get(index));
   }
+  const host::TOwned<TSoakForm> form(host::Create<TSoakForm>(nullptr));
+  form->Populate();
+  for (const host::TClassInfo* const type : CreatableClasses()) {
+    host::CreateComponent(*type, form.Get());
+  }
+  host::WriteComponent(*form);
 }
 
 /// Steps are counted from `first`; the warm-ups' are negative.
