@@ -24,9 +24,10 @@ struct TLeftovers {
 TLeftovers CountLeftovers();
 
 /// The live bytes may grow by this much from the last warm-up to the end of the run: what the
-/// system's timing changes in what the same seed does leaves that much more or less in buffers
-/// that have grown. A list that grows with every round is found when it grows by more.
-constexpr std::ptrdiff_t HeapBytesSlack = 64 << 10;
+/// system's timing changes in what the same seed does leaves a little more or less in buffers that
+/// have grown (half a kilobyte at most in 200 runs). A list that grows with every round is found
+/// when it grows by more.
+constexpr std::ptrdiff_t HeapBytesSlack = 16 << 10;
 
 /// Says what `now` holds more of than `baseline`; empty when nothing.
 std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now);
