@@ -89,6 +89,9 @@ void TluToolBarEx::ShowHint(const TluToolBarExItem& item) {
 void TluToolBarEx::HideHint() {
   if (!HW || !HW->GetVisible()) return;
   HW->Hide();
+  // A hint that never had a window is hidden already; one moved where it cannot have one would
+  // raise as its window was made.
+  if (!HW->HandleAllocated()) return;
   SetWindowPos(HW->GetHandle(), HWND_TOPMOST, 0, 0, 0, 0,
                SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
 }

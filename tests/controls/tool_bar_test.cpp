@@ -5,6 +5,7 @@
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
+#include "host/ui/standard/panel.h"
 #include "tests/controls/button_fixture.h"
 
 namespace lumora::test {
@@ -289,6 +290,17 @@ TEST_F(ToolBar, SelectionAndHoverStayWithTheirItems) {
   Bar->GetItems().Clear();
   AddItem();
   EXPECT_EQ(indexes(), std::pair(-1, -1));
+}
+
+TEST_F(ToolBar, HidesAHintThatCannotHaveAWindowWithoutRaising) {
+  ShowForm();
+  // A panel that lies on no form cannot give a window to what it holds.
+  auto* const unplaced = Create<TPanel>(Form.Get());
+  Hint().SetParent(unplaced);
+  Hint().SetVisible(true);
+  Click(At(1));
+  EXPECT_FALSE(Hint().GetVisible());
+  EXPECT_FALSE(Hint().HandleAllocated());
 }
 
 TEST_F(ToolBar, AnyEventMayDeleteTheItemsOrFreeTheBar) {

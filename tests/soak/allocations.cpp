@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -32,18 +33,23 @@ TFree RealFree = nullptr;
 std::atomic<std::ptrdiff_t> Blocks = 0;
 std::atomic<std::ptrdiff_t> Bytes = 0;
 
-// Where each block made since TraceNewBlocks was made, in a table of fixed size with open
-// addressing, so that tracing allocates nothing. Any thread may allocate.
-struct TTracedBlock {
+// Each live block, and where it was made if that was since TraceNewBlocks, in a table of fixed
+// size with open addressing, so that following blocks allocates nothing. Any thread may allocate.
+// A block that the table does not hold is not live: freeing it is a fault.
+struct TLiveBlock {
   void* Block = nullptr;
   TFrames Frames{};
 };
-constexpr std::size_t TraceSlots = std::size_t{1} << 18;
-std::array<TTracedBlock, TraceSlots> Traced{};
-std::size_t TracedCount = 0;
-std::size_t Untraced = 0;
+constexpr std::size_t Slots = std::size_t{1} << 20;
+std::array<TLiveBlock, Slots> Live{};
+std::size_t LiveCount = 0;
+bool Full = false;  // Then a block may be live without a slot, and a free of it is not judged.
 std::atomic<bool> Tracing = false;
 std::atomic_flag TraceLock;
+
+// The blocks freed last, with where they were made, to say that of one freed again.
+std::array<TLiveBlock, 4096> Freed{};
+std::size_t FreedCount = 0;
 
 class TTraceLock {
  public:
@@ -57,53 +63,93 @@ class TTraceLock {
 
 std::size_t SlotOf(const void* block) {
   const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
-  return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15u) >> 46) & (TraceSlots - 1);
+  return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15u) >> 40) & (Slots - 1);
 }
 
-void Trace(void* block, const TFrames& frames) {
+/// Adds the block once, however often it is added.
+void Add(void* block, const TFrames& frames) {
   if (!block) return;
   const TTraceLock lock;
-  if (TracedCount >= TraceSlots / 4 * 3) {
-    Untraced += 1;
+  if (LiveCount >= Slots / 4 * 3) {
+    Full = true;
     return;
   }
   std::size_t slot = SlotOf(block);
-  while (Traced[slot].Block) slot = (slot + 1) & (TraceSlots - 1);
-  Traced[slot] = {block, frames};
-  TracedCount += 1;
+  while (Live[slot].Block && Live[slot].Block != block) slot = (slot + 1) & (Slots - 1);
+  if (Live[slot].Block) return;
+  Live[slot] = {block, frames};
+  LiveCount += 1;
 }
 
-/// Takes the block out, and moves up those after it that would no longer be found.
-void Untrace(const void* block) {
-  if (!block) return;
+/// Takes the block out, and moves up those after it that would no longer be found. False if it was
+/// not live.
+bool Remove(const void* block) {
   const TTraceLock lock;
   std::size_t hole = SlotOf(block);
-  while (Traced[hole].Block && Traced[hole].Block != block) hole = (hole + 1) & (TraceSlots - 1);
-  if (!Traced[hole].Block) return;
-  TracedCount -= 1;
-  for (std::size_t next = (hole + 1) & (TraceSlots - 1); Traced[next].Block;
-       next = (next + 1) & (TraceSlots - 1)) {
-    const std::size_t home = SlotOf(Traced[next].Block);
+  while (Live[hole].Block && Live[hole].Block != block) hole = (hole + 1) & (Slots - 1);
+  if (!Live[hole].Block) return Full;
+  Freed[FreedCount++ % Freed.size()] = Live[hole];
+  LiveCount -= 1;
+  for (std::size_t next = (hole + 1) & (Slots - 1); Live[next].Block;
+       next = (next + 1) & (Slots - 1)) {
+    const std::size_t home = SlotOf(Live[next].Block);
     // It may stay where it is if its home lies after the hole, cyclically, up to it.
     const bool stays = hole < next ? hole < home && home <= next : hole < home || home <= next;
     if (stays) continue;
-    Traced[hole] = Traced[next];
+    Live[hole] = Live[next];
     hole = next;
   }
-  Traced[hole] = {};
+  Live[hole] = {};
+  return true;
 }
 
-void Gained(void* block) {
+/// What is known of a block that is not live.
+std::string DescribeFreed(const void* block) {
+  TLiveBlock found;
+  {
+    const TTraceLock lock;
+    for (std::size_t back = 1; back <= std::min(FreedCount, Freed.size()); ++back) {
+      const TLiveBlock& freed = Freed[(FreedCount - back) % Freed.size()];
+      if (freed.Block == block) {
+        found = freed;
+        break;
+      }
+    }
+  }
+  if (!found.Block) return "; it was never made, or was freed long before";
+  return found.Frames[0] ? "; it was freed before, and made at" + Describe(found.Frames)
+                         : "; it was freed before, and made before the trace began";
+}
+
+[[noreturn]] void FreedNotLive(const void* block, const TFrames& frames) {
+  Fail("freed a block that is not live at" + Describe(frames) + DescribeFreed(block));
+}
+
+/// The blocks that the C runtime held before they were counted are live too.
+void AddBlocksMadeBefore() {
+  using TGetHeap = std::intptr_t (*)();
+  const auto getHeap = Procedure<TGetHeap>("msvcrt.dll", "_get_heap_handle");
+  const auto heap = getHeap ? reinterpret_cast<HANDLE>(getHeap()) : nullptr;
+  if (!heap || !HeapLock(heap)) {
+    Full = true;  // Nothing can be judged.
+    return;
+  }
+  PROCESS_HEAP_ENTRY entry{};
+  while (HeapWalk(heap, &entry)) {
+    if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) Add(entry.lpData, {});
+  }
+  HeapUnlock(heap);
+}
+
+void Gained(void* block, const TFrames& frames) {
   if (!block) return;
   Blocks += 1;
   Bytes += static_cast<std::ptrdiff_t>(_msize(block));
+  Add(block, frames);
 }
 
-void Lost(void* block) {
-  if (!block) return;
-  Blocks -= 1;
-  Bytes -= static_cast<std::ptrdiff_t>(_msize(block));
-}
+/// Where the caller's caller is, while tracing.
+[[gnu::always_inline]] inline TFrames TracedCaller() { return Tracing ? Caller() : TFrames{}; }
 
 [[gnu::noinline]] void CheckSize(std::size_t size) {
   if (size >= HugeBlock) {
@@ -111,42 +157,40 @@ void Lost(void* block) {
   }
 }
 
-void* CountedMalloc(std::size_t size) {
+[[gnu::noinline]] void* CountedMalloc(std::size_t size) {
   CheckSize(size);
   void* const block = RealMalloc(size);
-  Gained(block);
-  if (Tracing) Trace(block, Caller());
+  Gained(block, TracedCaller());
   return block;
 }
 
-void* CountedCalloc(std::size_t count, std::size_t size) {
+[[gnu::noinline]] void* CountedCalloc(std::size_t count, std::size_t size) {
   if (size != 0 && count < HugeBlock / size) CheckSize(count * size);
   void* const block = RealCalloc(count, size);
-  Gained(block);
-  if (Tracing) Trace(block, Caller());
+  Gained(block, TracedCaller());
   return block;
 }
 
-void* CountedRealloc(void* old, std::size_t size) {
+/// Takes a block that is given back out of the count, first, as another thread may be given the
+/// address once it is free.
+void Lose(void* block, const TFrames& frames) {
+  if (!Remove(block)) FreedNotLive(block, frames);
+  Blocks -= 1;
+  Bytes -= static_cast<std::ptrdiff_t>(_msize(block));
+}
+
+[[gnu::noinline]] void* CountedRealloc(void* old, std::size_t size) {
   CheckSize(size);
-  const std::ptrdiff_t oldSize = old ? static_cast<std::ptrdiff_t>(_msize(old)) : 0;
-  // Taken out first, as another thread may be given the address once it is free.
-  if (Tracing) Untrace(old);
+  if (old) Lose(old, Caller());
   void* const block = RealRealloc(old, size);
-  if (Tracing) Trace(block, Caller());
-  if (block) {
-    Blocks += old ? 0 : 1;
-    Bytes += static_cast<std::ptrdiff_t>(_msize(block)) - oldSize;
-  } else if (old && size == 0) {
-    Blocks -= 1;
-    Bytes -= oldSize;
-  }
+  // On failure the old block stays; realloc(old, 0) frees it and may give null.
+  Gained(block ? block : size == 0 ? nullptr : old, TracedCaller());
   return block;
 }
 
-void CountedFree(void* block) {
-  Lost(block);
-  if (Tracing) Untrace(block);
+[[gnu::noinline]] void CountedFree(void* block) {
+  if (!block) return;
+  Lose(block, Caller());
   RealFree(block);
 }
 
@@ -161,6 +205,7 @@ void CountAllocations() {
                                  {"calloc", reinterpret_cast<void*>(&CountedCalloc)},
                                  {"realloc", reinterpret_cast<void*>(&CountedRealloc)},
                                  {"free", reinterpret_cast<void*>(&CountedFree)}});
+  AddBlocksMadeBefore();
 }
 
 TAllocations LiveAllocations() { return {Blocks, Bytes}; }
@@ -170,18 +215,46 @@ void TraceNewBlocks() { Tracing = true; }
 void StopTracingBlocks() { Tracing = false; }
 
 std::string DescribeNewBlocks() {
-  static constexpr std::size_t Most = 20;
-  const TTraceLock lock;
-  std::string text = "; of the blocks made since the warm-up, " + std::to_string(TracedCount) +
-                     " are still there" +
-                     (Untraced ? " and " + std::to_string(Untraced) + " were not traced" : "");
-  std::size_t told = 0;
-  for (const TTracedBlock& traced : Traced) {
-    if (!traced.Block || told++ == Most) continue;
-    text += "\n    " + std::to_string(_msize(traced.Block)) + " bytes made at" +
-            Describe(traced.Frames);
+  struct TSite {
+    TFrames Frames;
+    std::size_t Blocks;
+    std::size_t Bytes;
+  };
+  static std::array<TSite, 512> sites;
+  std::size_t siteCount = 0;
+  std::size_t blocks = 0;
+  std::size_t unsorted = 0;
+  {
+    // Gathered without allocating, as the lock is held.
+    const TTraceLock lock;
+    for (const TLiveBlock& live : Live) {
+      if (!live.Block || !live.Frames[0]) continue;
+      blocks += 1;
+      auto* site = std::find_if(sites.begin(), sites.begin() + siteCount,
+                                [&](const TSite& known) { return known.Frames == live.Frames; });
+      if (site == sites.begin() + siteCount) {
+        if (siteCount == sites.size()) {
+          unsorted += 1;
+          continue;
+        }
+        *site = {live.Frames, 0, 0};
+        siteCount += 1;
+      }
+      site->Blocks += 1;
+      site->Bytes += _msize(live.Block);
+    }
   }
-  return text;
+  std::sort(sites.begin(), sites.begin() + siteCount,
+            [](const TSite& one, const TSite& other) { return one.Bytes > other.Bytes; });
+  std::string text = "; of the blocks made since the warm-up, " + std::to_string(blocks) +
+                     " are still there, made at " + std::to_string(siteCount) + " places" +
+                     (unsorted ? " and " + std::to_string(unsorted) + " more" : "") +
+                     ", those of the most bytes first:";
+  for (std::size_t index = 0; index < std::min<std::size_t>(siteCount, 12); ++index) {
+    text += "\n    " + std::to_string(sites[index].Bytes) + " bytes in " +
+            std::to_string(sites[index].Blocks) + " blocks made at" + Describe(sites[index].Frames);
+  }
+  return text + (Full ? "\n    (more blocks were live than could be followed)" : "");
 }
 
 }  // namespace lumora::soak

@@ -7,26 +7,81 @@
 #include <mutex>
 #include <string_view>
 
+#include "host/core/text.h"
 #include "tests/soak/allocations.h"
 #include "tests/soak/frames.h"
 #include "tests/soak/imports.h"
 #include "tests/soak/journal.h"
 
 namespace lumora::soak {
+
+using host::ToUtf8;
+
 namespace {
 
 // Wine's GDI handles are indices into one table of 64 K entries; for each, the frames of the call
 // that last made an object there. Tables of fixed size, so that tracing allocates nothing.
 std::array<TFrames, 0x10000> Origins{};
 
-struct TIcon {
-  HICON Handle = nullptr;
-  unsigned Serial = 0;
-  TFrames Frames{};
+/// Handles of one kind that are live, each with when and where it was made.
+template <class Handle, std::size_t Size>
+class TLiveHandles {
+ public:
+  struct TEntry {
+    Handle Value = nullptr;
+    unsigned Serial = 0;
+    TFrames Frames{};
+    HWND Window = nullptr;
+    std::array<wchar_t, 40> Class{};
+  };
+
+  /// False when there is no room.
+  bool Add(Handle value, const TFrames& frames, HWND window = nullptr) {
+    const std::lock_guard lock(FLock);
+    for (TEntry& entry : FEntries) {
+      if (entry.Value) continue;
+      entry = {value, ++FSerial, frames, window, {}};
+      if (window) GetClassNameW(window, entry.Class.data(), static_cast<int>(entry.Class.size()));
+      FCount += 1;
+      return true;
+    }
+    return false;
+  }
+
+  /// Takes out the latest of the value, if there is one.
+  void Remove(Handle value) {
+    const std::lock_guard lock(FLock);
+    TEntry* latest = nullptr;
+    for (TEntry& entry : FEntries) {
+      if (entry.Value == value && (!latest || entry.Serial > latest->Serial)) latest = &entry;
+    }
+    if (!latest) return;
+    *latest = {};
+    FCount -= 1;
+  }
+
+  /// Calls `describe` with each entry added after `since`.
+  template <class Describe>
+  void ForEachSince(unsigned since, Describe&& describe) {
+    const std::lock_guard lock(FLock);
+    for (const TEntry& entry : FEntries) {
+      if (entry.Value && entry.Serial > since) describe(entry);
+    }
+  }
+
+  int Count() const { return FCount; }
+  unsigned Serial() const { return FSerial; }
+
+ private:
+  std::array<TEntry, Size> FEntries{};
+  std::atomic<unsigned> FSerial = 0;
+  std::atomic<int> FCount = 0;
+  std::mutex FLock;
 };
-std::array<TIcon, 4096> Icons{};
-std::atomic<unsigned> Serial = 0;
-std::mutex IconLock;
+
+TLiveHandles<HICON, 4096> Icons;
+// Device contexts that a window gives, taken and not yet given back.
+TLiveHandles<HDC, 4096> TakenDCs;
 
 /// A bitmap is one block of memory, and a huge one is a fault as a huge block is.
 void CheckSize(HGDIOBJ object) {
@@ -45,19 +100,8 @@ void Remember(HGDIOBJ object, const TFrames& frames) {
 
 void RememberIcon(HICON icon, const TFrames& frames) {
   if (!icon) return;
-  const std::lock_guard lock(IconLock);
-  for (TIcon& slot : Icons) {
-    if (slot.Handle && slot.Handle != icon) continue;
-    slot = {icon, ++Serial, frames};
-    return;
-  }
-}
-
-void ForgetIcon(HICON icon) {
-  const std::lock_guard lock(IconLock);
-  for (TIcon& slot : Icons) {
-    if (slot.Handle == icon) slot = {};
-  }
+  Icons.Remove(icon);
+  Icons.Add(icon, frames);
 }
 
 /// A system function whose result is remembered as a GDI object (`Icon` false) or an icon.
@@ -184,13 +228,41 @@ BOOL WINAPI TrackedGetIconInfo(HICON icon, PICONINFO info) {
 }
 
 BOOL WINAPI TrackedDestroyIcon(HICON icon) {
-  ForgetIcon(icon);
+  Icons.Remove(icon);
   return RealDestroyIcon(icon);
 }
 
 BOOL WINAPI TrackedDestroyCursor(HCURSOR cursor) {
-  ForgetIcon(cursor);
+  Icons.Remove(cursor);
   return RealDestroyCursor(cursor);
+}
+
+decltype(&::GetDC) RealGetDC = nullptr;
+decltype(&::GetDCEx) RealGetDCEx = nullptr;
+decltype(&::GetWindowDC) RealGetWindowDC = nullptr;
+decltype(&::ReleaseDC) RealReleaseDC = nullptr;
+
+HDC Took(HDC dc, HWND window, const TFrames& frames) {
+  if (dc && !TakenDCs.Add(dc, frames, window)) {
+    Fail("took more device contexts than the soak can follow, the last at" + Describe(frames));
+  }
+  return dc;
+}
+
+HDC WINAPI TrackedGetDC(HWND window) { return Took(RealGetDC(window), window, Caller()); }
+
+HDC WINAPI TrackedGetDCEx(HWND window, HRGN clip, DWORD flags) {
+  return Took(RealGetDCEx(window, clip, flags), window, Caller());
+}
+
+HDC WINAPI TrackedGetWindowDC(HWND window) {
+  return Took(RealGetWindowDC(window), window, Caller());
+}
+
+int WINAPI TrackedReleaseDC(HWND window, HDC dc) {
+  const int done = RealReleaseDC(window, dc);
+  if (done) TakenDCs.Remove(dc);
+  return done;
 }
 
 std::string DescribeIcon(HICON icon) {
@@ -215,6 +287,10 @@ void TrackGdiOrigins() {
   RealDestroyIcon = Procedure<decltype(RealDestroyIcon)>("user32.dll", "DestroyIcon");
   RealDestroyCursor = Procedure<decltype(RealDestroyCursor)>("user32.dll", "DestroyCursor");
   RealCreateWindowExW = Procedure<decltype(RealCreateWindowExW)>("user32.dll", "CreateWindowExW");
+  RealGetDC = Procedure<decltype(RealGetDC)>("user32.dll", "GetDC");
+  RealGetDCEx = Procedure<decltype(RealGetDCEx)>("user32.dll", "GetDCEx");
+  RealGetWindowDC = Procedure<decltype(RealGetWindowDC)>("user32.dll", "GetWindowDC");
+  RealReleaseDC = Procedure<decltype(RealReleaseDC)>("user32.dll", "ReleaseDC");
   SetWindowsHookExW(WH_CBT, ForgetDestroyedWindows, nullptr, GetCurrentThreadId());
   const char* const gdi = "gdi32.dll";
   RedirectImportsEverywhere(
@@ -248,6 +324,10 @@ void TrackGdiOrigins() {
                 {"DestroyIcon", reinterpret_cast<void*>(&TrackedDestroyIcon)},
                 {"DestroyCursor", reinterpret_cast<void*>(&TrackedDestroyCursor)},
                 {"CreateWindowExW", reinterpret_cast<void*>(&TrackedCreateWindowExW)},
+                {"GetDC", reinterpret_cast<void*>(&TrackedGetDC)},
+                {"GetDCEx", reinterpret_cast<void*>(&TrackedGetDCEx)},
+                {"GetWindowDC", reinterpret_cast<void*>(&TrackedGetWindowDC)},
+                {"ReleaseDC", reinterpret_cast<void*>(&TrackedReleaseDC)},
             });
   TrackWindowsMadeBySystem();
   const char* const controls = "comctl32.dll";
@@ -276,15 +356,29 @@ bool IsCursorClipWindow(HWND window) {
 
 std::string DescribeLiveIcons(unsigned since) {
   std::string text;
-  const std::lock_guard lock(IconLock);
-  for (const TIcon& icon : Icons) {
-    if (!icon.Handle || icon.Serial <= since) continue;
+  Icons.ForEachSince(since, [&](const auto& icon) {
     text +=
-        (text.empty() ? "" : "; ") + DescribeIcon(icon.Handle) + " made at" + Describe(icon.Frames);
-  }
+        (text.empty() ? "" : "; ") + DescribeIcon(icon.Value) + " made at" + Describe(icon.Frames);
+  });
   return text;
 }
 
-unsigned IconsMade() { return Serial; }
+unsigned IconsMade() { return Icons.Serial(); }
+
+int CountTakenDCs() { return TakenDCs.Count(); }
+
+unsigned DCsTaken() { return TakenDCs.Serial(); }
+
+std::string DescribeTakenDCs(unsigned since) {
+  std::string text;
+  TakenDCs.ForEachSince(since, [&](const auto& taken) {
+    text += "\n    a device context of " +
+            (taken.Window ? "a window of class " + ToUtf8(taken.Class.data())
+                          : std::string("the screen")) +
+            (!taken.Window || IsWindow(taken.Window) ? "" : " that is gone") + ", taken at" +
+            Describe(taken.Frames);
+  });
+  return text;
+}
 
 }  // namespace lumora::soak

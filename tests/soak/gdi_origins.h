@@ -7,7 +7,8 @@
 namespace lumora::soak {
 
 /// From now on, notes where the package or the system makes each GDI object, icon, cursor and
-/// window, so that one left over can be traced to the code that made it.
+/// window, and takes each device context, so that one left over can be traced to the code that
+/// made or took it.
 void TrackGdiOrigins();
 
 /// Where `object` was made, as "module+offset" frames for addr2line, innermost first; empty if it
@@ -31,5 +32,12 @@ std::string DescribeLiveIcons(unsigned since);
 
 /// A count that grows with each icon made, to tell those made after a point.
 unsigned IconsMade();
+
+/// The device contexts that were taken from a window or the screen and not given back.
+int CountTakenDCs();
+/// A count that grows with each device context taken, to tell those taken after a point.
+unsigned DCsTaken();
+/// Each device context taken after `since` and not given back: its window, and where it was taken.
+std::string DescribeTakenDCs(unsigned since);
 
 }  // namespace lumora::soak

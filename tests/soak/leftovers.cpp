@@ -168,6 +168,7 @@ TLeftovers CountLeftovers() {
   counts.Slots = CountBusySlots();
   counts.Windows = test::CountWindows() - CountSystemWindows();
   counts.GdiObjects = test::CountGdiObjects();
+  counts.TakenDCs = CountTakenDCs();
   CountGdiKinds(Counted ? LastGdiObjects : FirstGdiObjects);
   Counted = true;
   const TAllocations allocations = LiveAllocations();
@@ -187,13 +188,16 @@ std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now) {
   }
   DescribeOne(text, "GDI objects", baseline.GdiObjects, now.GdiObjects);
   if (now.GdiObjects > baseline.GdiObjects) text += " (more " + DescribeNewGdiObjects() + ")";
-  DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);
-  // A leaked object holds a block at least. A block that has only grown, as the table of a cache
-  // does, is told of only beside that.
-  if (now.HeapBlocks > baseline.HeapBlocks) {
-    DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
-    text += DescribeNewBlocks();
+  // Neither the package nor the system keeps one: each taken since the start must be back.
+  if (now.TakenDCs > 0) {
+    text += (text.empty() ? "" : ", ") + std::to_string(now.TakenDCs) +
+            " device contexts taken and not given back" + DescribeTakenDCs(0);
   }
+  DescribeOne(text, "heap blocks", baseline.HeapBlocks, now.HeapBlocks);
+  // A leaked object holds a block at least; a list that only grows holds more bytes in as many.
+  const bool grown = now.HeapBytes - baseline.HeapBytes > HeapBytesSlack;
+  if (grown) DescribeOne(text, "heap bytes", baseline.HeapBytes, now.HeapBytes);
+  if (grown || now.HeapBlocks > baseline.HeapBlocks) text += DescribeNewBlocks();
   return text;
 }
 

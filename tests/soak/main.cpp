@@ -2,6 +2,7 @@
 // and in the end nothing may be left over.
 //
 //     soak [STEPS] [SEED]
+//     soak --check FAULT     plants a fault where the soak's checks must see it (self_check.h)
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 
 #include "engine/lu_effect/registry.h"
 #include "host/core/callback_boundary.h"
+#include "host/core/class_info.h"
+#include "host/core/form_writer.h"
 #include "host/core/win32.h"
 #include "packages/package.h"
 #include "tests/soak/allocations.h"
@@ -17,7 +20,10 @@
 #include "tests/soak/journal.h"
 #include "tests/soak/leftovers.h"
 #include "tests/soak/menus.h"
+#include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/self_check.h"
+#include "tests/soak/soak_form.h"
 #include "tests/soak/system_caches.h"
 #include "tests/support/pump.h"
 
@@ -31,28 +37,21 @@ constexpr std::size_t MemoryLimit = std::size_t{6} << 30;
 constexpr int ReportEvery = 1000;
 constexpr int WarmUpRounds = 2;
 
-/// An exception that reached a system frame. A documented one is what an application would show.
-void Report(const std::exception_ptr& raised) {
-  try {
-    std::rethrow_exception(raised);
-  } catch (const std::exception& exception) {
-    if (!IsDocumented(exception)) {
-      Fail(std::string("an exception that is not documented reached the application: ") +
-           typeid(exception).name() + ": " + exception.what());
-    }
-    Note(0, std::string("the application was told: ") + exception.what());
-  } catch (...) {
-    Fail("an exception of an unknown type reached the application");
-  }
-}
-
 /// Each effect of the engine's registry gets what a weak reference to it needs when it is first
 /// played, and keeps that as long as it lives. Taking one for each now keeps the effects that only
-/// the run plays out of what it seems to leave.
+/// the run plays out of what it seems to leave. The host describes a class, and the class of each
+/// of its parts, the first time it is asked to: writing a form with one of each class that the run
+/// may make has them all described.
 void FillPackageCaches() {
   for (int index = 0; index < ProcList->GetCount(); ++index) {
     const host::TWeak<TluProcItem> effect(ProcList->Get(index));
   }
+  const host::TOwned<TSoakForm> form(host::Create<TSoakForm>(nullptr));
+  form->Populate();
+  for (const host::TClassInfo* const type : CreatableClasses()) {
+    host::CreateComponent(*type, form.Get());
+  }
+  host::WriteComponent(*form);
 }
 
 /// Steps are counted from `first`; the warm-ups' are negative.
@@ -78,18 +77,22 @@ int Soak(int steps, std::uint64_t seed) {
   std::fflush(stdout);
   WatchRun(StepLimitMs, MemoryLimit);
   CountAllocations();
+  TraceRaising();
   TrackGdiOrigins();
   CloseSystemMenus();
   {
     const TPackageScope package;
     const TSoakClasses classes;
-    host::SetExceptionReporter(Report);
+    host::SetExceptionReporter(ReportToApplication);
     // The system and the package cache things on first use: fonts of each size, window
     // classes, the pictures of the theme's parts. Warm-ups with the same seed meet the same ones,
     // or nearly: the timing differs from one run to the next, and so do a few paths.
+    std::string rounds;
     for (int round = WarmUpRounds; round > 0; --round) {
       TRandomUser warmUp(seed);
       Run(warmUp, -round * steps, steps, false);
+      test::Pump();
+      rounds += std::to_string(LiveAllocations().Bytes) + ", ";
     }
     FillSystemCaches();
     FillPackageCaches();
@@ -104,6 +107,9 @@ int Soak(int steps, std::uint64_t seed) {
     StopTracingBlocks();
     const std::string growth = DescribeGrowth(baseline, last);
     if (!growth.empty()) Fail("left over at the end: " + growth);
+    std::printf("Live heap bytes after each warm-up, before the run and after it: %s%lld, %lld\n",
+                rounds.c_str(), static_cast<long long>(baseline.HeapBytes),
+                static_cast<long long>(last.HeapBytes));
   }
   StopWatching();
   std::printf("Passed %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
@@ -114,6 +120,7 @@ int Soak(int steps, std::uint64_t seed) {
 }  // namespace lumora::soak
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--check") return lumora::soak::CheckItself(argv[2]);
   const int steps = argc > 1 ? std::atoi(argv[1]) : 2000;
   const std::uint64_t seed =
       argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device()();

@@ -14,6 +14,7 @@
 #include "host/core/text.h"
 #include "host/ui/application.h"
 #include "tests/soak/journal.h"
+#include "tests/soak/raised.h"
 #include "tests/support/input.h"
 #include "tests/support/pump.h"
 
@@ -49,19 +50,59 @@ TSoakForm* FormOf(TComponent* component) {
   return dynamic_cast<TSoakForm*>(component);
 }
 
+namespace {
+
+template <class Class>
+bool IsA(const std::exception& exception) {
+  return dynamic_cast<const Class*>(&exception) != nullptr;
+}
+
+bool RaisesNothing(const std::exception&) { return false; }
+
+/// What setting a property, making, moving, showing or freeing a component, or showing a page,
+/// raises for a value or a state that does not fit.
+bool RaisesForBadInput(const std::exception& exception) {
+  return IsA<EComponentError>(exception) || IsA<EConvertError>(exception) ||
+         IsA<EInvalidCast>(exception) || IsA<EInvalidGraphic>(exception) ||
+         IsA<EInvalidOperation>(exception) || IsA<EListError>(exception);
+}
+
+/// Reading a form file back raises what its properties raise, and what a stream raises.
+bool RaisesForBadInputOrStream(const std::exception& exception) {
+  return RaisesForBadInput(exception) || IsA<EStreamError>(exception);
+}
+
+}  // namespace
+
+// The mouse documents nothing: what it makes happen runs in handlers, which must take their own.
 const std::vector<TRandomUser::TAction> TRandomUser::Actions = {
-    {30, &TRandomUser::SetProperty},  {12, &TRandomUser::MoveMouse},
-    {10, &TRandomUser::ClickMouse},   {3, &TRandomUser::DragMouse},
-    {8, &TRandomUser::SwitchPage},    {6, &TRandomUser::Resize},
-    {2, &TRandomUser::Rescale},       {5, &TRandomUser::HideOrShow},
-    {4, &TRandomUser::Reparent},      {4, &TRandomUser::FreeAndRecreate},
-    {1, &TRandomUser::SaveAndReload}, {6, &TRandomUser::Animate},
-    {5, &TRandomUser::ActLater},      {1, &TRandomUser::PlayLong},
+    {30, &TRandomUser::SetProperty, RaisesForBadInput},
+    {12, &TRandomUser::MoveMouse, RaisesNothing},
+    {10, &TRandomUser::ClickMouse, RaisesNothing},
+    {3, &TRandomUser::DragMouse, RaisesNothing},
+    {8, &TRandomUser::SwitchPage, RaisesForBadInput},
+    {6, &TRandomUser::Resize, RaisesForBadInput},
+    {2, &TRandomUser::Rescale, RaisesForBadInput},
+    {5, &TRandomUser::HideOrShow, RaisesForBadInput},
+    {4, &TRandomUser::Reparent, RaisesForBadInput},
+    {4, &TRandomUser::FreeAndRecreate, RaisesForBadInput},
+    {1, &TRandomUser::SaveAndReload, RaisesForBadInputOrStream},
+    {6, &TRandomUser::Animate, RaisesForBadInput},
+    {5, &TRandomUser::ActLater, RaisesNothing},
+    {1, &TRandomUser::PlayLong, RaisesForBadInput},
 };
 
-bool IsDocumented(const std::exception& exception) {
-  return dynamic_cast<const Exception*>(&exception) &&
-         !dynamic_cast<const EAssertionFailed*>(&exception);
+void ReportToApplication(const std::exception_ptr& raised) {
+  try {
+    std::rethrow_exception(raised);
+  } catch (const std::exception& exception) {
+    if (!IsPassedOn(exception)) {
+      Fail("an exception reached the application: " + DescribeRaised(exception));
+    }
+    Note(0, std::string("the application was told: ") + exception.what());
+  } catch (...) {
+    Fail("an exception of an unknown type reached the application");
+  }
 }
 
 TRandomUser::TRandomUser(std::uint64_t seed) : FRandom(seed) {}
@@ -128,7 +169,7 @@ void TRandomUser::Step() {
   if (Chance(5)) {
     if (TSoakForm* const form = AnyForm(); form && !form->GetVisible()) {
       Note(FDepth, "show the form again");
-      Guarded([form] { form->Show(); });
+      Guarded([form] { form->Show(); }, RaisesForBadInput);
     }
   }
 }
@@ -157,20 +198,24 @@ void TRandomUser::Perform() {
   int pick = Below(total);
   const TAction* chosen = Actions.data();
   while (pick >= chosen->Weight) pick -= chosen++->Weight;
-  Guarded([this, chosen] { (this->*chosen->Run)(); });
+  Guarded([this, chosen] { (this->*chosen->Run)(); }, chosen->Raises);
 }
 
-void TRandomUser::Guarded(const std::function<void()>& action) {
+void TRandomUser::Guarded(const std::function<void()>& action, TDocumented raises) {
   try {
     action();
   } catch (const std::exception& exception) {
-    if (!IsDocumented(exception)) {
-      Fail(std::string("an exception that is not documented: ") + typeid(exception).name() + ": " +
-           exception.what());
+    const bool taken = IsPassedOn(exception) || (RaisedByTheCall(exception) && raises(exception));
+    if (!taken) {
+      Fail("an exception that the call did not raise itself, or does not document: " +
+           DescribeRaised(exception));
     }
-    Note(FDepth, std::string("raised ") + typeid(exception).name() + ": " + exception.what());
+    Note(FDepth, "raised " + DescribeClass(exception));
     // Some go on through the handler that ran the action, as an application's would.
-    if (FDepth > 0 && Chance(20)) throw;
+    if (FDepth > 0 && Chance(20)) {
+      PassOn(exception);
+      throw;
+    }
   } catch (...) {
     Fail("an exception of an unknown type");
   }
@@ -193,7 +238,7 @@ void TRandomUser::Dress(TComponent& component) {
     const bool dressed =
         property.Kind == TPropertyKind::Reference || property.Kind == TPropertyKind::Event;
     if (dressed && property.Set && Chance(60)) {
-      Guarded([&] { SetRandom(component, property, 0); });
+      Guarded([&] { SetRandom(component, property, 0); }, RaisesForBadInput);
     }
   }
 }

@@ -30,9 +30,12 @@ class TRandomUser {
   void Close();
 
  private:
+  /// Whether a call raises an exception on purpose, as its documents say.
+  using TDocumented = bool (*)(const std::exception& exception);
   struct TAction {
     int Weight;
     void (TRandomUser::*Run)();
+    TDocumented Raises;
   };
   static const std::vector<TAction> Actions;
 
@@ -56,8 +59,9 @@ class TRandomUser {
   /// Runs one random action at the next depth, and takes the documented exceptions.
   void Act();
   void Perform();
-  /// Runs an action, and takes the documented exceptions: the others fail the run.
-  void Guarded(const std::function<void()>& action);
+  /// Runs an action, and takes the exceptions that it raised itself and that `raises` documents,
+  /// and those that an action further in has taken and passed on: the others fail the run.
+  void Guarded(const std::function<void()>& action, TDocumented raises);
 
   // The actions.
   void SetProperty();
@@ -93,7 +97,9 @@ class TRandomUser {
 /// The form that a component lies in, or null.
 TSoakForm* FormOf(host::TComponent* component);
 
-/// Whether an exception is one that the host and the package raise on purpose for bad input.
-bool IsDocumented(const std::exception& exception);
+/// What the application is told of an exception that no caller took: one that an action of the
+/// user passed on through a handler is taken; any other, raised in a paint, a timer tick or a
+/// message handler, fails the run.
+void ReportToApplication(const std::exception_ptr& raised);
 
 }  // namespace lumora::soak
