@@ -34,6 +34,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   TCloseEvent OnClose;
   TNotifyEvent OnPaint;
   TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
+  /// Stored only: OnCreate always comes when the form has been read.
+  bool OldCreateOrder = false;
 
   TCustomForm();
 

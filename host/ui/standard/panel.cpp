@@ -22,6 +22,10 @@ const TClassInfo& TPanel::Class() {
           UsualTextProperties,
           UsualContainerProperties,
           UsualMouseEvents,
+          UsualDragProperties,
+          Usual3DProperties,
+          UsualDockSiteProperties,
+          Republish(L"OnCanResize"),
       });
   return info;
 }

@@ -17,6 +17,10 @@ const TClassInfo& TScrollBox::Class() {
           UsualTextProperties,
           UsualContainerProperties,
           UsualMouseEvents,
+          UsualDragProperties,
+          Usual3DProperties,
+          UsualDockSiteProperties,
+          Republish(L"OnCanResize"),
       });
   return info;
 }

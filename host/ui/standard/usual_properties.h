@@ -15,4 +15,17 @@ inline constexpr TRepublished UsualContainerProperties =
 inline constexpr TRepublished UsualMouseEvents = RepublishAll(
     L"OnClick, OnDblClick, OnMouseDown, OnMouseEnter, OnMouseLeave, OnMouseMove, OnMouseUp");
 
+// The runs of stored-only properties (see stored_only.h), as the class library publishes them.
+
+/// Dragging, touch and the context menu, which nearly every control has.
+inline constexpr TRepublished UsualDragProperties = RepublishAll(
+    L"DragCursor, DragKind, DragMode, Touch, OnContextPopup, OnDragDrop, OnDragOver, "
+    L"OnEndDock, OnEndDrag, OnGesture, OnStartDock, OnStartDrag");
+/// The 3-D look of the controls that have a frame of their own.
+inline constexpr TRepublished Usual3DProperties = RepublishAll(L"Ctl3D, ParentCtl3D");
+/// What a container that others may dock into has besides.
+inline constexpr TRepublished UsualDockSiteProperties = RepublishAll(
+    L"DockSite, OnAlignInsertBefore, OnAlignPosition, OnDockDrop, OnDockOver, "
+    L"OnGetSiteInfo, OnUnDock");
+
 }  // namespace lumora::host
