@@ -6,7 +6,11 @@
 namespace lumora::host {
 
 LU_ENUM(TFormStyle, fsNormal, fsMDIForm, fsStayOnTop);
-LU_ENUM(TPosition, poDesigned, poScreenCenter);
+/// Where a form appears when it is first shown: where it was designed; where and as large as the
+/// system places a new window (poDefault), or only where or only as large; in the middle of the
+/// work area, of the whole desktop, of the application's main form or of the form that owns it.
+LU_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+        poDesktopCenter, poMainFormCenter, poOwnerFormCenter);
 LU_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
 
 enum TCloseAction { caNone, caHide, caFree };
@@ -100,6 +104,7 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
 
   void ReadResource();
   void PrepareFirstShow();
+  TRect FirstShownBounds() const;
   void Activated();
   void FocusActiveControl();
   void FocusArrived(TWinControl& control);

@@ -11,7 +11,8 @@ const TClassInfo& TScrollBox::Class() {
       L"TScrollBox",
       {
           Republish(L"AutoScroll").Default(true),
-          Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle).Default(bsSingle),
+          ControlBorderStyle(Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
+                                 .Default(bsSingle)),
           RepublishAll(L"Color, ParentColor"),
           UsualProperties,
           UsualTextProperties,

@@ -17,9 +17,9 @@ const TClassInfo& TSystemControl::Class() {
               L"StyleName, TabOrder, Visible, OnEnter, OnExit, OnMouseEnter, OnMouseLeave"),
           UsualDragProperties,
           Republish(L"TabStop").Default(true),
-          Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
-              .Default(bsSingle)
-              .Unpublished(),
+          ControlBorderStyle(Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
+                                 .Default(bsSingle)
+                                 .Unpublished()),
       });
   return info;
 }

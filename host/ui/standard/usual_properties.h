@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/property.h"
+#include "host/ui/control_types.h"
 
 namespace lumora::host {
 
@@ -14,6 +15,12 @@ inline constexpr TRepublished UsualContainerProperties =
     RepublishAll(L"Padding, TabOrder, TabStop, OnEnter, OnExit, OnResize");
 inline constexpr TRepublished UsualMouseEvents = RepublishAll(
     L"OnClick, OnDblClick, OnMouseDown, OnMouseEnter, OnMouseLeave, OnMouseMove, OnMouseUp");
+
+/// A control's BorderStyle, which takes bsNone and bsSingle only.
+inline TProperty ControlBorderStyle(TProperty property) {
+  property.Ordinal = ControlBorderStyles();
+  return property;
+}
 
 // The runs of stored-only properties (see stored_only.h), as the class library publishes them.
 

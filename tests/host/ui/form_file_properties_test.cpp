@@ -144,6 +144,41 @@ TEST(FormFileProperties, StoredOnlyPropertiesArePublishedWhereTheClassLibraryHas
   EXPECT_THAT(ReadAndWrite(form), HasSubstr("  OnGetSiteInfo = SiteInfo\n"));
 }
 
+TEST(FormFileProperties, TheHostsEnumerationsTakeEveryValueOfTheClassLibrary) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"TPanel", "Align = alCustom"},
+      {"TPanel", "BevelOuter = bvSpace"},
+      {"TPanel", "Color = clMoneyGreen"},
+      {"TPanel", "Color = clMenuHighlight"},
+      {"TPanel", "Cursor = crHSplit"},
+      {"TPanel", "Cursor = crSQLWait"},
+      {"TButton", "ModalResult = mrYesToAll"},
+      {"TBitBtn", "Kind = bkClose"},
+      {"TBitBtn", "Kind = bkAll"},
+  };
+  for (const auto& [type, line] : cases) {
+    const std::string written = ReadAndWrite(FormWith(type, "    " + std::string(line) + "\n"));
+    EXPECT_THAT(written, HasSubstr("    " + std::string(line) + "\n"));
+  }
+  for (const std::string_view line :
+       {"Position = poDefault", "Position = poDefaultPosOnly", "Position = poDefaultSizeOnly",
+        "Position = poDesktopCenter", "Position = poMainFormCenter", "Position = poOwnerFormCenter",
+        "BorderStyle = bsToolWindow", "BorderStyle = bsSizeToolWin"}) {
+    const std::string written =
+        ReadAndWrite("object Form1: THandlersForm\n  " + std::string(line) + "\nend\n");
+    EXPECT_THAT(written, HasSubstr("  " + std::string(line) + "\n"));
+  }
+  // A control's frame is none or single, as in the class library.
+  for (const std::string_view type : {"TEdit", "TScrollBox"}) {
+    try {
+      ReadAndWrite(FormWith(type, "    BorderStyle = bsToolWindow\n"));
+      ADD_FAILURE() << type;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: bsToolWindow is not a value of TBorderStyle");
+    }
+  }
+}
+
 TEST(FormFileProperties, WhatTheHostDoesNotModelIsRefusedWithItsLine) {
   const std::tuple<std::string_view, std::string_view, std::wstring_view> cases[] = {
       {"TButton", "Images = Form1", L"TButton has no property Images"},
