@@ -159,9 +159,10 @@ void TCustomForm::SetModalResult(TModalResult result) {
 void TCustomForm::Close() {
   if (FIsModal) return SetModalResult(mrCancel);
   const TWeak self(this);
-  TCloseAction action = caHide;
+  TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
   OnClose(this, action);
   if (!self || action == caNone) return;
+  if (action == caMinimize) return SetWindowState(wsMinimized);
   if (Application().GetMainForm() == this) Application().Terminate();
   if (action == caFree) Release();
   Hide();

@@ -5,7 +5,8 @@
 
 namespace lumora::host {
 
-LU_ENUM(TFormStyle, fsNormal, fsMDIForm, fsStayOnTop);
+/// An fsMDIChild form lies inside the application's main form, which must be an fsMDIForm.
+LU_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop);
 /// Where a form appears when it is first shown: where it was designed; where and as large as the
 /// system places a new window (poDefault), or only where or only as large; in the middle of the
 /// work area, of the whole desktop, of the application's main form or of the form that owns it.
@@ -13,7 +14,8 @@ LU_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, p
         poDesktopCenter, poMainFormCenter, poOwnerFormCenter);
 LU_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
 
-enum TCloseAction { caNone, caHide, caFree };
+/// What Close does: nothing, hide the form, free it, or minimise it (as an MDI child does at first).
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 /// Gets the old and the new pixels per inch.
 using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>;

@@ -85,6 +85,18 @@ int PixelsPerInchOf(HWND window) {
 void TCustomForm::CreateParams(TCreateParams& params) {
   TScrollingWinControl::CreateParams(params);
   if (GetParent()) return;
+  if (FFormStyle == fsMDIChild) {
+    TCustomForm* const main = Application().GetMainForm();
+    if (main && main != this && main->GetFormStyle() == fsMDIForm && main->GetHandle()) {
+      params.WndParent = main->GetClientHandle();
+    }
+    if (!params.WndParent) {
+      throw EInvalidOperation(L"An MDI child form needs a main form that is an fsMDIForm");
+    }
+    params.Style |= FrameStyle(FBorderStyle) & ~WS_POPUP;
+    params.ExStyle |= WS_EX_MDICHILD | FrameExStyle(FBorderStyle);
+    return;
+  }
   params.Style = (params.Style & ~WS_CHILD) | FrameStyle(FBorderStyle);
   params.ExStyle |= FrameExStyle(FBorderStyle);
   if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
@@ -117,7 +129,8 @@ void TCustomForm::SetBorderStyle(TBorderStyle style) {
 void TCustomForm::SetFormStyle(TFormStyle style) {
   const TFormStyle old = std::exchange(FFormStyle, style);
   if (old == style || !HandleAllocated()) return;
-  if (old == fsMDIForm || style == fsMDIForm) return RecreateWnd();
+  const auto isMDI = [](TFormStyle each) { return each == fsMDIForm || each == fsMDIChild; };
+  if (isMDI(old) || isMDI(style)) return RecreateWnd();
   SetWindowPos(PeekHandle(), style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -184,6 +197,11 @@ void TCustomForm::WndProc(TMessage& message) {
 }
 
 void TCustomForm::DefaultHandler(TMessage& message) {
+  if (FFormStyle == fsMDIChild && HandleAllocated() && message.Msg < CM_BASE) {
+    message.Result =
+        DefMDIChildProcW(PeekHandle(), message.Msg, message.WParam, message.LParam);
+    return;
+  }
   if (!GetClientHandle() || message.Msg >= CM_BASE)
     return TScrollingWinControl::DefaultHandler(message);
   message.Result =

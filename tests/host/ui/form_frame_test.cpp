@@ -106,5 +106,35 @@ TEST_F(FormFrame, AToolWindowHasASmallCaptionAndTheSizeableOneASizingFrame) {
   EXPECT_LT(*captions[true].begin(), *captions[false].begin());
 }
 
+TEST_F(FormFrame, AnMDIChildLiesInsideTheMainFormAndMinimisesWhenClosed) {
+  const TOwned<TForm> lost(Create<TForm>(nullptr));
+  lost->SetFormStyle(fsMDIChild);
+  EXPECT_THROW(lost->Show(), EInvalidOperation);
+
+  const TOwned<TForm> main(Application().CreateForm<TForm>());
+  main->SetFormStyle(fsMDIForm);
+  main->SetBounds(50, 50, 600, 400);
+  main->Show();
+  const TOwned<TForm> child(Create<TForm>(nullptr));
+  child->SetFormStyle(fsMDIChild);
+  child->SetBounds(10, 20, 200, 150);
+  child->SetCaption(L"Child");
+  child->Show();
+  PumpUntil([&] { return IsWindowVisible(child->GetHandle()) != 0; });
+  EXPECT_EQ(GetAncestor(child->GetHandle(), GA_PARENT), main->GetClientHandle());
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(main->GetClientHandle(), WM_MDIGETACTIVE, 0, 0)),
+            child->GetHandle());
+  EXPECT_EQ(child->GetBoundsRect(), Bounds(10, 20, 200, 150));
+  const TPoint origin = child->ClientToScreen({});
+  const TRect client = main->GetClientRect().Moved(main->ClientToScreen({}));
+  EXPECT_TRUE(origin.X > client.Left + 10 && origin.Y > client.Top + 20) << origin.X << origin.Y;
+  EXPECT_TRUE(origin.X < client.Right && origin.Y < client.Bottom) << origin.X << origin.Y;
+
+  child->Close();
+  EXPECT_EQ(child->GetWindowState(), wsMinimized);
+  EXPECT_TRUE(IsIconic(child->GetHandle()));
+  main->Hide();
+}
+
 }  // namespace
 }  // namespace lumora::test
