@@ -14,7 +14,7 @@ LU_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, p
         poDesktopCenter, poMainFormCenter, poOwnerFormCenter);
 LU_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
 
-/// What Close does: nothing, hide the form, free it, or minimise it (as an MDI child does at first).
+/// What Close does: nothing, or hide, free or minimise the form (an MDI child's first choice).
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 /// Gets the old and the new pixels per inch.

@@ -198,8 +198,7 @@ void TCustomForm::WndProc(TMessage& message) {
 
 void TCustomForm::DefaultHandler(TMessage& message) {
   if (FFormStyle == fsMDIChild && HandleAllocated() && message.Msg < CM_BASE) {
-    message.Result =
-        DefMDIChildProcW(PeekHandle(), message.Msg, message.WParam, message.LParam);
+    message.Result = DefMDIChildProcW(PeekHandle(), message.Msg, message.WParam, message.LParam);
     return;
   }
   if (!GetClientHandle() || message.Msg >= CM_BASE)
