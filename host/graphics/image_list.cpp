@@ -58,9 +58,15 @@ TColorDepth ScreenDepth() {
   return bits <= 4 ? cd4Bit : bits <= 8 ? cd8Bit : bits <= 16 ? cd16Bit : cd24Bit;
 }
 
+/// The colour as 0x00RRGGBB.
+std::uint32_t RgbOf(TColor color) {
+  const COLORREF rgb = ColorToRGB(color);
+  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
+/// `pixel` mixed with `color` by sixteenths.
 std::uint32_t Blended(std::uint32_t pixel, TColor color, int sixteenths) {
-  const COLORREF blend = ColorToRGB(color == clNone || color == clDefault ? clHighlight : color);
-  const std::uint32_t rgb = (blend & 0xFF) << 16 | (blend & 0xFF00) | (blend >> 16 & 0xFF);
+  const std::uint32_t rgb = RgbOf(color == clNone || color == clDefault ? clHighlight : color);
   std::uint32_t result = pixel & 0xFF000000;
   for (const int shift : {0, 8, 16}) {
     const auto mixed =
@@ -72,8 +78,7 @@ std::uint32_t Blended(std::uint32_t pixel, TColor color, int sixteenths) {
 
 /// `pixel` over an opaque `color`.
 std::uint32_t Over(std::uint32_t pixel, TColor color) {
-  const COLORREF back = ColorToRGB(color);
-  const std::uint32_t rgb = (back & 0xFF) << 16 | (back & 0xFF00) | (back >> 16 & 0xFF);
+  const std::uint32_t rgb = RgbOf(color);
   const std::uint32_t alpha = pixel >> 24;
   std::uint32_t result = 0xFF000000;
   for (const int shift : {0, 8, 16}) {
