@@ -32,13 +32,13 @@ DWORD FrameExStyle(TFormBorderStyle border) {
   }
 }
 
-/// Where and how large the system makes a new top-level window.
-TRect SystemDefaultBounds() {
+/// Where and how large the system makes a new top-level window; `otherwise` if it makes none.
+TRect SystemDefaultBounds(const TRect& otherwise) {
   const TWindowHandle probe(CreateWindowExW(
       0, L"STATIC", nullptr, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
       CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
   RECT bounds{};
-  if (!probe || !GetWindowRect(probe.Get(), &bounds)) return {};
+  if (!probe || !GetWindowRect(probe.Get(), &bounds)) return otherwise;
   return FromSystem(bounds);
 }
 
@@ -156,14 +156,15 @@ void TCustomForm::PrepareFirstShow() {
 }
 
 TRect TCustomForm::FirstShownBounds() const {
-  const TSize size = GetBoundsRect().Size();
+  const TRect designed = GetBoundsRect();
+  const TSize size = designed.Size();
   const auto* const owner = dynamic_cast<const TCustomForm*>(GetOwner());
   const TCustomForm* const main = Application().GetMainForm();
   const TCustomForm* const center = FPosition == poOwnerFormCenter && owner ? owner : main;
   switch (FPosition) {
-    case poDefault: return SystemDefaultBounds();
-    case poDefaultPosOnly: return Placed(SystemDefaultBounds().TopLeft(), size);
-    case poDefaultSizeOnly: return Placed(GetBoundsRect().TopLeft(), SystemDefaultBounds().Size());
+    case poDefault: return SystemDefaultBounds(designed);
+    case poDefaultPosOnly: return Placed(SystemDefaultBounds(designed).TopLeft(), size);
+    case poDefaultSizeOnly: return Placed(designed.TopLeft(), SystemDefaultBounds(designed).Size());
     case poDesktopCenter: return Placed(Centered(size, DesktopBounds()), size);
     case poMainFormCenter:
     case poOwnerFormCenter:
