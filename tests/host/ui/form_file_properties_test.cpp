@@ -155,6 +155,7 @@ TEST(FormFileProperties, TheHostsEnumerationsTakeEveryValueOfTheClassLibrary) {
       {"TButton", "ModalResult = mrYesToAll"},
       {"TBitBtn", "Kind = bkClose"},
       {"TBitBtn", "Kind = bkAll"},
+      {"TShape", "Pen.Style = psAlternate"},
   };
   for (const auto& [type, line] : cases) {
     const std::string written = ReadAndWrite(FormWith(type, "    " + std::string(line) + "\n"));
