@@ -56,6 +56,15 @@ enum TColor : std::int32_t {
   clInfoText = SystemColorTag | COLOR_INFOTEXT,
   clInfoBk = SystemColorTag | COLOR_INFOBK,
   clHotLight = SystemColorTag | COLOR_HOTLIGHT,
+  clGradientActiveCaption = SystemColorTag | COLOR_GRADIENTACTIVECAPTION,
+  clGradientInactiveCaption = SystemColorTag | COLOR_GRADIENTINACTIVECAPTION,
+  clMenuHighlight = SystemColorTag | COLOR_MENUHILIGHT,
+  clMenuBar = SystemColorTag | COLOR_MENUBAR,
+
+  clMoneyGreen = 0xC0DCC0,
+  clSkyBlue = 0xF0CAA6,
+  clCream = 0xF0FBFF,
+  clMedGray = 0xA4A0A0,
 
   /// No colour at all.
   clNone = 0x1FFFFFFF,

@@ -1,11 +1,14 @@
 #include "host/graphics/image_list.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "host/core/class_info.h"
 #include "host/core/exceptions.h"
 #include "host/graphics/bitmap_pixels.h"
+#include "host/graphics/handles.h"
+#include "host/graphics/open_list_stream.h"
 #include "host/graphics/png_chunks.h"
 #include "host/graphics/wic.h"
 
@@ -22,6 +25,67 @@ TArgbImage Dimmed(TArgbImage image) {
     pixel = ((pixel >> 24) + 1) / 2 << 24 | grey * 0x010101;
   }
   return image;
+}
+
+/// The pixel in the colours that `depth` keeps.
+std::uint32_t Reduced(std::uint32_t pixel, TColorDepth depth) {
+  static constexpr std::array<std::uint32_t, 16> Vga{
+      0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+      0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  const auto channel = [&](int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+  const auto each = [&](auto reduce) {
+    return static_cast<std::uint32_t>(reduce(channel(16)) << 16 | reduce(channel(8)) << 8 |
+                                      reduce(channel(0)));
+  };
+  switch (depth) {
+    case cd4Bit:
+      return *std::ranges::min_element(Vga, {}, [&](std::uint32_t color) {
+        const auto distance = [&](int shift) {
+          const int difference = channel(shift) - static_cast<int>(color >> shift & 0xFF);
+          return difference * difference;
+        };
+        return distance(16) + distance(8) + distance(0);
+      });
+    case cd8Bit: return each([](int c) { return (c + 25) / 51 * 51; });  // The 6 x 6 x 6 cube.
+    case cd16Bit: return each([](int c) { return (c & 0xF8) | c >> 5; });
+    default: return pixel & 0xFFFFFF;
+  }
+}
+
+/// The depth that stands for the screen's.
+TColorDepth ScreenDepth() {
+  const int bits = GetDeviceCaps(TWindowDC(nullptr).Get(), BITSPIXEL);
+  return bits <= 4 ? cd4Bit : bits <= 8 ? cd8Bit : bits <= 16 ? cd16Bit : cd24Bit;
+}
+
+/// The colour as 0x00RRGGBB.
+std::uint32_t RgbOf(TColor color) {
+  const COLORREF rgb = ColorToRGB(color);
+  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
+/// `pixel` mixed with `color` by sixteenths.
+std::uint32_t Blended(std::uint32_t pixel, TColor color, int sixteenths) {
+  const std::uint32_t rgb = RgbOf(color == clNone || color == clDefault ? clHighlight : color);
+  std::uint32_t result = pixel & 0xFF000000;
+  for (const int shift : {0, 8, 16}) {
+    const auto mixed =
+        ((pixel >> shift & 0xFF) * (16 - sixteenths) + (rgb >> shift & 0xFF) * sixteenths) / 16;
+    result |= mixed << shift;
+  }
+  return result;
+}
+
+/// `pixel` over an opaque `color`.
+std::uint32_t Over(std::uint32_t pixel, TColor color) {
+  const std::uint32_t rgb = RgbOf(color);
+  const std::uint32_t alpha = pixel >> 24;
+  std::uint32_t result = 0xFF000000;
+  for (const int shift : {0, 8, 16}) {
+    result |= ((pixel >> shift & 0xFF) * alpha + (rgb >> shift & 0xFF) * (255 - alpha)) / 255
+              << shift;
+  }
+  return result;
 }
 
 /// Makes `image` transparent where `mask` is white.
@@ -51,6 +115,36 @@ std::vector<TArgbImage> CutStrip(const TArgbImage& strip, TSize size) {
   return images;
 }
 
+/// The images of an open-source stream, and their size.
+std::vector<TArgbImage> ImagesOf(const TStreamedImages& streamed, TSize& size) {
+  size = {streamed.Width, streamed.Height};
+  std::vector<TArgbImage> images;
+  const auto area = static_cast<std::ptrdiff_t>(Area(size));
+  for (int index = 0; index < streamed.Count; ++index) {
+    TArgbImage image(size);
+    const auto first = streamed.Pixels.begin() + index * area;
+    std::transform(first, first + area, image.GetPixels().begin(),
+                   [](std::uint32_t pixel) { return pixel >> 24 == 0 ? 0 : pixel; });
+    images.push_back(std::move(image));
+  }
+  return images;
+}
+
+/// The images of the PNG that the host wrote before, one below the other, `size.Width` wide.
+std::vector<TArgbImage> ReadPngColumn(const TBytes& data, TSize size) {
+  InspectPng(data);
+  const TArgbImage column = DecodeImage(data, TImageFormat::Png);
+  const auto [width, height] = column.GetSize();
+  if (width != size.Width || size.Height == 0 || height % size.Height != 0) {
+    throw EInvalidGraphic(L"The stored images are not of the image list's size");
+  }
+  std::vector<TArgbImage> images;
+  for (int top = 0; top < height; top += size.Height) {
+    images.push_back(column.Cropped(Bounds(0, top, width, size.Height)));
+  }
+  return images;
+}
+
 /// Appends to a system image list, with a mask for the versions of it that know no alpha.
 void AddToHandle(HIMAGELIST list, const TArgbImage& image) {
   TArgbImage colors = image;
@@ -67,16 +161,31 @@ void AddToHandle(HIMAGELIST list, const TArgbImage& image) {
 }  // namespace
 
 const TClassInfo& TCustomImageList::Class() {
-  static const auto info = DescribeClass<TCustomImageList, TComponent>(
+  using Self = TCustomImageList;
+  static const auto info = DescribeClass<Self, TComponent>(
       L"TCustomImageList",
       {
-          Property(L"Width", &TCustomImageList::GetWidth, &TCustomImageList::SetWidth)
+          Property(L"Width", &Self::GetWidth, &Self::SetWidth).Default(DefaultSide).Unpublished(),
+          Property(L"Height", &Self::GetHeight, &Self::SetHeight)
               .Default(DefaultSide)
               .Unpublished(),
-          Property(L"Height", &TCustomImageList::GetHeight, &TCustomImageList::SetHeight)
-              .Default(DefaultSide)
+          Property(L"AllocBy", &Self::GetAllocBy, &Self::SetAllocBy).Default(4).Unpublished(),
+          Property(L"BlendColor", &Self::GetBlendColor, &Self::SetBlendColor)
+              .Default(clNone)
               .Unpublished(),
-          Property(L"OnChange", &TCustomImageList::OnChange).Unpublished(),
+          Property(L"BkColor", &Self::GetBkColor, &Self::SetBkColor).Default(clNone).Unpublished(),
+          Property(L"ColorDepth", &Self::GetColorDepth, &Self::SetColorDepth)
+              .Default(cd32Bit)
+              .Unpublished(),
+          Property(L"DrawingStyle", &Self::GetDrawingStyle, &Self::SetDrawingStyle)
+              .Default(dsNormal)
+              .Unpublished(),
+          Property(L"ImageType", &Self::GetImageType, &Self::SetImageType)
+              .Default(itImage)
+              .Unpublished(),
+          Property(L"Masked", &Self::GetMasked, &Self::SetMasked).Default(true).Unpublished(),
+          Property(L"ShareImages", &Self::ShareImages).Default(false).Unpublished(),
+          Property(L"OnChange", &Self::OnChange).Unpublished(),
       });
   return info;
 }
@@ -148,7 +257,24 @@ void TCustomImageList::DoDraw(int index, TCanvas& canvas, int x, int y, std::uin
   if (!HasImage(index)) return;
   TAlphaPainter& painter = FPainters[{index, enabled}];
   painter.Draw(canvas, Bounds(x, y, FSize.Width, FSize.Height), FSize,
-               [&] { return Premultiplied(enabled ? GetImage(index) : Dimmed(GetImage(index))); });
+               [&] { return Premultiplied(Shown(index, enabled)); });
+}
+
+TArgbImage TCustomImageList::Shown(int index, bool enabled) {
+  TArgbImage image = GetImage(index);
+  const TColorDepth depth = FColorDepth == cdDeviceDependent ? ScreenDepth() : FColorDepth;
+  const bool backed = FBkColor != clNone && FDrawingStyle != dsTransparent;
+  const int blend = FDrawingStyle == dsFocus ? 4 : FDrawingStyle == dsSelected ? 8 : 0;
+  for (std::uint32_t& pixel : image.GetPixels()) {
+    if (depth != cd32Bit) {
+      const bool opaque = !FMasked || pixel >> 24 != 0;
+      pixel = opaque ? Reduced(pixel, depth) | 0xFF000000 : 0;
+    }
+    if (FImageType == itMask) pixel = pixel >> 24 == 0 ? 0xFFFFFFFF : 0xFF000000;
+    if (backed) pixel = Over(pixel, FBkColor);
+    if (blend != 0 && pixel >> 24 != 0) pixel = Blended(pixel, FBlendColor, blend);
+  }
+  return enabled ? image : Dimmed(std::move(image));
 }
 
 TArgbImage TCustomImageList::GetImage(int index) {
@@ -170,36 +296,47 @@ void TCustomImageList::DefineImages(TFiler& filer) {
 void TCustomImageList::FillHandle() {
   // This empties the system's list too, which cannot have a side of 0.
   ImageList_SetIconSize(FHandle.Get(), std::max(FSize.Width, 1), std::max(FSize.Height, 1));
+  ImageList_SetBkColor(FHandle.Get(), FBkColor == clNone ? CLR_NONE : ColorToRGB(FBkColor));
   if (Area(FSize) == 0) return;
   for (int index = 0; index < GetCount(); ++index) AddToHandle(FHandle.Get(), GetImage(index));
 }
 
 void TCustomImageList::ReadImages(const TBytes& data) {
-  InspectPng(data);
-  const TArgbImage column = DecodeImage(data, TImageFormat::Png);
-  const auto [width, height] = column.GetSize();
-  if (width != FSize.Width || FSize.Height == 0 || height % FSize.Height != 0) {
-    throw EInvalidGraphic(L"The stored images are not of the image list's size");
-  }
+  TSize size = FSize;
   std::vector<TArgbImage> images;
-  for (int top = 0; top < height; top += FSize.Height) {
-    images.push_back(column.Cropped(Bounds(0, top, width, FSize.Height)));
+  if (IsSystemListStream(data)) {
+    images = ReadSystemListStream(data, size);
+  } else if (IsOpenListStream(data)) {
+    images = ImagesOf(ReadOpenListStream(data, MaxSide), size);
+  } else {
+    images = ReadPngColumn(data, size);
+    FColorDepth = cd32Bit;  // The host stored all of the pixels then.
   }
+  if (std::min(size.Width, size.Height) <= 0 || std::max(size.Width, size.Height) > MaxSide) {
+    throw EInvalidGraphic(L"Invalid image size");
+  }
+  FSize = size;
   FImages = std::move(images);
   ImagesChanged();
 }
 
-// The stored form is one PNG with the images below each other.
-TBytes TCustomImageList::WriteImages() const {
-  TArgbImage column({FSize.Width, FSize.Height * static_cast<int>(FImages.size())});
-  auto next = column.GetPixels().begin();
-  for (const TArgbImage& image : FImages) next = std::ranges::copy(image.GetPixels(), next).out;
-  return EncodePng(column, true);
+TBytes TCustomImageList::WriteImages() {
+  static constexpr std::array<UINT, 6> Depths{ILC_COLORDDB, ILC_COLOR4,  ILC_COLOR8,
+                                              ILC_COLOR16,  ILC_COLOR24, ILC_COLOR32};
+  const TImageListHandle list(ImageList_Create(FSize.Width, FSize.Height,
+                                               Depths.at(FColorDepth) | (FMasked ? ILC_MASK : 0),
+                                               GetCount(), FAllocBy));
+  CheckGdiHandle(list.Get());
+  if (FBkColor != clNone) ImageList_SetBkColor(list.Get(), ColorToRGB(FBkColor));
+  for (int index = 0; index < GetCount(); ++index) AddToHandle(list.Get(), GetImage(index));
+  return WriteSystemListStream(list.Get());
 }
 
 const TClassInfo& TImageList::Class() {
   static const auto info = DescribeClass<TImageList, TCustomImageList>(
-      L"TImageList", {RepublishAll(L"Width, Height, OnChange")});
+      L"TImageList", {RepublishAll(L"Width, Height, AllocBy, BlendColor, BkColor"),
+                      Republish(L"ColorDepth").Default(cd24Bit),
+                      RepublishAll(L"DrawingStyle, ImageType, Masked, ShareImages, OnChange")});
   return info;
 }
 

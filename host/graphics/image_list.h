@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -11,14 +12,22 @@
 #include "host/core/win32.h"
 #include "host/graphics/alpha_painter.h"
 #include "host/graphics/change_link.h"
-
-// This needs <windows.h> first.
-#include <commctrl.h>
+#include "host/graphics/color.h"
+#include "host/graphics/system_list_stream.h"
 
 namespace lumora::host {
 
 /// A position in an image list; -1 for none.
 using TImageIndex = int;
+
+/// The colours that a list's images keep: those of the screen, 16, 256, 32,768 or all, and all
+/// with translucency. Below cd32Bit a pixel is opaque or transparent.
+LU_ENUM(TColorDepth, cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit);
+/// How images are drawn: blended with BlendColor by a quarter or by half, plainly on BkColor, or
+/// always transparent.
+LU_ENUM(TDrawingStyle, dsFocus, dsSelected, dsNormal, dsTransparent);
+/// Whether the images are drawn, or their masks: black where an image is, white elsewhere.
+LU_ENUM(TImageType, itImage, itMask);
 
 /// A list of images of one size, 16 x 16 at first.
 ///
@@ -34,6 +43,28 @@ class LU_HOST_API TCustomImageList : public TComponent {
   void SetSize(TSize size);
   void SetWidth(int width) { SetSize({width, FSize.Height}); }
   void SetHeight(int height) { SetSize({FSize.Width, height}); }
+
+  /// Changing it redraws the images with those colours; they keep their own.
+  TColorDepth GetColorDepth() const { return FColorDepth; }
+  void SetColorDepth(TColorDepth depth) { SetLook(FColorDepth, depth); }
+  /// Without a mask, an image below cd32Bit is opaque all over.
+  bool GetMasked() const { return FMasked; }
+  void SetMasked(bool masked) { SetLook(FMasked, masked); }
+  /// The colour that the images are drawn on, unless it is clNone or the style dsTransparent.
+  TColor GetBkColor() const { return FBkColor; }
+  void SetBkColor(TColor color) { SetLook(FBkColor, color); }
+  /// The colour of dsFocus and dsSelected; clNone and clDefault take clHighlight.
+  TColor GetBlendColor() const { return FBlendColor; }
+  void SetBlendColor(TColor color) { SetLook(FBlendColor, color); }
+  TDrawingStyle GetDrawingStyle() const { return FDrawingStyle; }
+  void SetDrawingStyle(TDrawingStyle style) { SetLook(FDrawingStyle, style); }
+  TImageType GetImageType() const { return FImageType; }
+  void SetImageType(TImageType type) { SetLook(FImageType, type); }
+  /// How many places the system's list adds at a time.
+  int GetAllocBy() const { return FAllocBy; }
+  void SetAllocBy(int count) { FAllocBy = std::max(count, 1); }
+  /// Stored only: the host's handle always belongs to the list.
+  bool ShareImages = false;
 
   /// A descendant that keeps its images elsewhere overrides it, and GetImage or DoDraw.
   virtual int GetCount() const { return static_cast<int>(FImages.size()); }
@@ -67,40 +98,54 @@ class LU_HOST_API TCustomImageList : public TComponent {
 
   /// Tells the change links, then fires OnChange.
   virtual void Change();
-  /// Draws an image, grey and faded unless `enabled`; nothing for an index outside the list.
-  /// `style` holds the system's ILD_ flags.
+  /// Draws an image as the list's settings say, grey and faded unless `enabled`; nothing for an
+  /// index outside the list. `style` holds the system's ILD_ flags.
   virtual void DoDraw(int index, TCanvas& canvas, int x, int y, std::uint32_t style, bool enabled);
 
   /// The pixels of an image that the list has.
   virtual TArgbImage GetImage(int index);
   /// Drops all that was made from the images, and calls Change.
   void ImagesChanged();
-  /// Stores the images in form files, as "Bitmap".
+  /// Stores the images in form files, as "Bitmap": in the system's own stream, which the IDE
+  /// reads. Reads that, the open-source counterpart's "Li" and "Lz" streams, and the PNG that the
+  /// host wrote before.
   void DefineImages(TFiler& filer);
+  /// The image as the list's settings show it.
+  TArgbImage Shown(int index, bool enabled);
 
  private:
-  struct TListDeleter {
-    void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
-  };
-
   static constexpr int DefaultSide = 16;
 
   bool HasImage(int index) const { return index >= 0 && index < GetCount(); }
+  template <class T>
+  void SetLook(T& field, T value) {
+    if (std::exchange(field, value) != value) ImagesChanged();
+  }
   void FillHandle();
   void ReadImages(const TBytes& data);
-  TBytes WriteImages() const;
+  TBytes WriteImages();
 
   TSize FSize{DefaultSide, DefaultSide};
   std::vector<TArgbImage> FImages;
   std::map<std::pair<int, bool>, TAlphaPainter> FPainters;  // By index and enabled look.
-  TUniqueHandle<HIMAGELIST, TListDeleter> FHandle;
+  TImageListHandle FHandle;
   TChangeLinks FLinks{*this};
+  TColorDepth FColorDepth = cd32Bit;
+  bool FMasked = true;
+  TColor FBkColor = clNone;
+  TColor FBlendColor = clNone;
+  TDrawingStyle FDrawingStyle = dsNormal;
+  TImageType FImageType = itImage;
+  int FAllocBy = 4;
 };
 
-/// The image list that is stored in form files, images and all.
+/// The image list that is stored in form files, images and all. Its ColorDepth is cd24Bit at
+/// first, as in the class library.
 class LU_HOST_API TImageList : public TCustomImageList {
   LU_CLASS
  public:
+  TImageList() { SetColorDepth(cd24Bit); }
+
   void DefineProperties(TFiler& filer) override;
 };
 

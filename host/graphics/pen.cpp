@@ -4,7 +4,8 @@
 
 namespace lumora::host {
 
-static_assert(psSolid == PS_SOLID && psClear == PS_NULL && psInsideFrame == PS_INSIDEFRAME);
+static_assert(psSolid == PS_SOLID && psClear == PS_NULL && psInsideFrame == PS_INSIDEFRAME &&
+              psAlternate == PS_ALTERNATE);
 
 const TClassInfo& TPen::Class() {
   static const auto info = DescribeClass<TPen, TDrawingTool>(
@@ -35,7 +36,12 @@ void TPen::SetWidth(int width) {
 HPEN TPen::GetHandle() const { return static_cast<HPEN>(ShareHandle().get()); }
 
 HGDIOBJ TPen::MakeHandle() const {
-  return CreatePen(FStroke.Style, FStroke.Width, ColorToRGB(FStroke.Color));
+  if (FStroke.Style == psAlternate) {
+    const LOGBRUSH brush{BS_SOLID, ColorToRGB(FStroke.Color), 0};
+    return ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr);
+  }
+  const TPenStyle style = FStroke.Style == psUserStyle ? psSolid : FStroke.Style;
+  return CreatePen(style, FStroke.Width, ColorToRGB(FStroke.Color));
 }
 
 }  // namespace lumora::host

@@ -5,7 +5,10 @@
 
 namespace lumora::host {
 
-LU_ENUM(TPenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame);
+/// psAlternate sets every other pixel, whatever the width. psUserStyle draws solid, as the host
+/// has no pattern of dashes for it.
+LU_ENUM(TPenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame,
+        psUserStyle, psAlternate);
 
 /// How lines and outlines are drawn; at first solid, black and one pixel wide.
 class LU_HOST_API TPen : public TDrawingTool {

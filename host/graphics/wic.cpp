@@ -3,9 +3,9 @@
 #include "host/core/exceptions.h"
 #include "host/core/scope_guard.h"
 #include "host/core/win32.h"
+#include "host/graphics/com_stream.h"
 
-// These need <windows.h> first.
-#include <objbase.h>
+// This needs <windows.h> first.
 #include <wincodec.h>
 
 namespace lumora::host {
@@ -30,23 +30,6 @@ class TComScope : TImmovable {
 
  private:
   bool FEntered;
-};
-
-/// Owns the reference that a call stores through Receive.
-template <class Interface>
-class TComPtr : TImmovable {
- public:
-  TComPtr() = default;
-  ~TComPtr() {
-    if (FObject) FObject->Release();
-  }
-
-  Interface** Receive() { return &FObject; }
-  Interface* Get() const { return FObject; }
-  Interface* operator->() const { return FObject; }
-
- private:
-  Interface* FObject = nullptr;
 };
 
 /// The imaging factory, with COM held for as long as it and what it made are in use.
@@ -113,15 +96,6 @@ void WritePixels(IWICBitmapFrameEncode& frame, const TArgbImage& image, bool wit
   CheckSystem(frame.Commit());
 }
 
-std::vector<std::uint8_t> ContentsOf(IStream& stream) {
-  STATSTG status{};
-  CheckSystem(stream.Stat(&status, STATFLAG_NONAME));
-  CheckSystem(stream.Seek({}, STREAM_SEEK_SET, nullptr));
-  std::vector<std::uint8_t> bytes(status.cbSize.LowPart);
-  CheckSystem(stream.Read(bytes.data(), status.cbSize.LowPart, nullptr));
-  return bytes;
-}
-
 }  // namespace
 
 TArgbImage DecodeImage(std::span<const std::uint8_t> file, TImageFormat format) {
@@ -142,7 +116,7 @@ TArgbImage DecodeImage(std::span<const std::uint8_t> file, TImageFormat format) 
 std::vector<std::uint8_t> EncodePng(const TArgbImage& image, bool withAlpha) {
   const TFactory factory;
   TComPtr<IStream> stream;
-  CheckSystem(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive()));
+  OpenMemoryStream(stream);
   TComPtr<IWICBitmapEncoder> encoder;
   CheckSystem(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Receive()));
   CheckSystem(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));

@@ -2,6 +2,7 @@
 
 #include "host/core/callback_boundary.h"
 #include "host/core/exceptions.h"
+#include "host/core/filer.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/mouse_tracker.h"
 #include "host/ui/win_control.h"
@@ -132,8 +133,15 @@ void TControl::SetParentComponent(TComponent* parent) {
   if (control || !parent) SetParent(control);
 }
 
-// A control's Left and Top are real properties, not the place of an icon.
-void TControl::DefineProperties(TFiler& /*filer*/) {}
+// A control's Left and Top are real properties, not the place of an icon. Designers also note the
+// bounds that a control had before it was aligned or anchored; here the file's bounds are the ones
+// that the control has, so those are read and dropped.
+void TControl::DefineProperties(TFiler& filer) {
+  for (const std::wstring_view name :
+       {L"ExplicitLeft", L"ExplicitTop", L"ExplicitWidth", L"ExplicitHeight"}) {
+    filer.DefineInteger({name, false, [](int) {}, [] { return 0; }});
+  }
+}
 
 void TControl::LoadingEnded() {
   const TPin pin(*this);

@@ -6,24 +6,42 @@
 
 namespace lumora::host {
 
+TOrdinalType ControlBorderStyles() {
+  return TOrdinalType::Enumeration(L"TBorderStyle", L"bsNone, bsSingle");
+}
+
 TOrdinalType OrdinalType(TCursor) {
-  return {L"TCursor",
-          {{L"crDefault", crDefault},
-           {L"crNone", crNone},
-           {L"crArrow", crArrow},
-           {L"crCross", crCross},
-           {L"crIBeam", crIBeam},
-           {L"crHourGlass", crHourGlass},
-           {L"crDrag", crDrag},
-           {L"crHandPoint", crHandPoint},
-           {L"crSizeAll", crSizeAll}},
-          INT16_MIN,
-          INT16_MAX};
+  return {
+      L"TCursor",
+      {{L"crDefault", crDefault},     {L"crNone", crNone},           {L"crArrow", crArrow},
+       {L"crCross", crCross},         {L"crIBeam", crIBeam},         {L"crSizeNESW", crSizeNESW},
+       {L"crSizeNS", crSizeNS},       {L"crSizeNWSE", crSizeNWSE},   {L"crSizeWE", crSizeWE},
+       {L"crUpArrow", crUpArrow},     {L"crHourGlass", crHourGlass}, {L"crDrag", crDrag},
+       {L"crNoDrop", crNoDrop},       {L"crHSplit", crHSplit},       {L"crVSplit", crVSplit},
+       {L"crMultiDrag", crMultiDrag}, {L"crSQLWait", crSQLWait},     {L"crNo", crNo},
+       {L"crAppStart", crAppStart},   {L"crHelp", crHelp},           {L"crHandPoint", crHandPoint},
+       {L"crSizeAll", crSizeAll}},
+      INT16_MIN,
+      INT16_MAX};
 }
 
 TOrdinalType OrdinalType(TModalResult) {
   return {L"TModalResult",
-          {{L"mrNone", mrNone}, {L"mrOk", mrOk}, {L"mrCancel", mrCancel}},
+          {{L"mrNone", mrNone},
+           {L"mrOk", mrOk},
+           {L"mrCancel", mrCancel},
+           {L"mrAbort", mrAbort},
+           {L"mrRetry", mrRetry},
+           {L"mrIgnore", mrIgnore},
+           {L"mrYes", mrYes},
+           {L"mrNo", mrNo},
+           {L"mrClose", mrClose},
+           {L"mrHelp", mrHelp},
+           {L"mrTryAgain", mrTryAgain},
+           {L"mrContinue", mrContinue},
+           {L"mrAll", mrAll},
+           {L"mrNoToAll", mrNoToAll},
+           {L"mrYesToAll", mrYesToAll}},
           INT_MIN,
           INT_MAX};
 }

@@ -9,8 +9,10 @@
 
 namespace lumora::host {
 
-/// The edge of its parent that a control clings to; alClient takes what the others leave.
-LU_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
+/// The edge of its parent that a control clings to; alClient takes what the others leave. An
+/// alCustom control is placed by its parent's OnAlignPosition, which is only stored (see
+/// stored_only.h): so it stays where it is, and its anchors do not move it.
+LU_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom);
 /// The edges of its parent to which a control keeps its distance.
 LU_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
 using TAnchors = TSet<TAnchorKind>;
@@ -19,8 +21,12 @@ LU_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
 LU_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 LU_ENUM(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly);
 
-/// Controls other than forms know only bsNone and bsSingle.
-LU_ENUM(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog);
+/// A form's frame: none, fixed, sizeable, a dialog's, and the small caption of a tool window, fixed
+/// or sizeable. Controls other than forms know only bsNone and bsSingle (ControlBorderStyles).
+LU_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+using TBorderStyle = TFormBorderStyle;
+/// The type of a control's BorderStyle in form files and editors.
+LU_HOST_API TOrdinalType ControlBorderStyles();
 
 /// The parts of a control that a custom style may paint.
 LU_ENUM(TStyleElement, seFont, seClient, seBorder);
@@ -54,15 +60,44 @@ enum TCursor : std::int16_t {
   crArrow = -2,
   crCross = -3,
   crIBeam = -4,
+  crSizeNESW = -6,
+  crSizeNS = -7,
+  crSizeNWSE = -8,
+  crSizeWE = -9,
+  crUpArrow = -10,
   crHourGlass = -11,
   crDrag = -12,
+  crNoDrop = -13,
+  crHSplit = -14,
+  crVSplit = -15,
+  crMultiDrag = -16,
+  crSQLWait = -17,
+  crNo = -18,
+  crAppStart = -19,
+  crHelp = -20,
   crHandPoint = -21,
   crSizeAll = -22,
 };
 LU_HOST_API TOrdinalType OrdinalType(TCursor);
 
 /// How a modal form was closed; mrNone keeps it open.
-enum TModalResult : int { mrNone, mrOk, mrCancel };
+enum TModalResult : int {
+  mrNone,
+  mrOk,
+  mrCancel,
+  mrAbort,
+  mrRetry,
+  mrIgnore,
+  mrYes,
+  mrNo,
+  mrClose,
+  mrHelp,
+  mrTryAgain,
+  mrContinue,
+  mrAll,
+  mrNoToAll,
+  mrYesToAll,
+};
 LU_HOST_API TOrdinalType OrdinalType(TModalResult);
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -8,6 +8,7 @@
 #include "host/core/form_reader.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 namespace {
@@ -51,6 +52,7 @@ const TClassInfo& TCustomForm::Class() {
           Republish(L"Color").Default(clBtnFace),
           RepublishAll(L"Constraints, Enabled, Font"),
           Property(L"FormStyle", &Self::GetFormStyle, &Self::SetFormStyle).Default(fsNormal),
+          Property(L"OldCreateOrder", &Self::OldCreateOrder).Default(false),
           Republish(L"Padding"),
           Property(L"PixelsPerInch", &Self::GetCurrentPPI, &Self::AssumePPI),
           Property(L"Position", &Self::GetPosition, &Self::SetPosition).Default(poDesigned),
@@ -68,6 +70,10 @@ const TClassInfo& TCustomForm::Class() {
           Property(L"OnShow", &Self::OnShow),
           RepublishAll(L"OnClick, OnDblClick, OnKeyDown, OnKeyPress, OnKeyUp, OnMouseDown, "
                        L"OnMouseEnter, OnMouseLeave, OnMouseMove, OnMouseUp, OnResize"),
+          RepublishAll(
+              L"Ctl3D, DragKind, DragMode, PopupMenu, ShowHint, Touch, OnCanResize, "
+              L"OnContextPopup, OnDragDrop, OnDragOver, OnEndDock, OnGesture, OnStartDock"),
+          UsualDockSiteProperties,
       });
   return info;
 }
@@ -168,9 +174,10 @@ void TCustomForm::SetModalResult(TModalResult result) {
 void TCustomForm::Close() {
   if (FIsModal) return SetModalResult(mrCancel);
   const TWeak self(this);
-  TCloseAction action = caHide;
+  TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
   OnClose(this, action);
   if (!self || action == caNone) return;
+  if (action == caMinimize) return SetWindowState(wsMinimized);
   if (Application().GetMainForm() == this) Application().Terminate();
   if (action == caFree) Release();
   Hide();

@@ -5,11 +5,17 @@
 
 namespace lumora::host {
 
-LU_ENUM(TFormStyle, fsNormal, fsMDIForm, fsStayOnTop);
-LU_ENUM(TPosition, poDesigned, poScreenCenter);
+/// An fsMDIChild form lies inside the application's main form, which must be an fsMDIForm.
+LU_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop);
+/// Where a form appears when it is first shown: where it was designed; where and as large as the
+/// system places a new window (poDefault), or only where or only as large; in the middle of the
+/// work area, of the whole desktop, of the application's main form or of the form that owns it.
+LU_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+        poDesktopCenter, poMainFormCenter, poOwnerFormCenter);
 LU_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized);
 
-enum TCloseAction { caNone, caHide, caFree };
+/// What Close does: nothing, or hide, free or minimise the form (an MDI child's first choice).
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 /// Gets the old and the new pixels per inch.
 using TMonitorDpiChangedEvent = TEvent<TObject*, int, int>;
@@ -34,6 +40,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   TCloseEvent OnClose;
   TNotifyEvent OnPaint;
   TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
+  /// Stored only: OnCreate always comes when the form has been read.
+  bool OldCreateOrder = false;
 
   TCustomForm();
 
@@ -100,6 +108,7 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
 
   void ReadResource();
   void PrepareFirstShow();
+  TRect FirstShownBounds() const;
   void Activated();
   void FocusActiveControl();
   void FocusArrived(TWinControl& control);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/core/callback_boundary.h"
+#include "host/ui/application.h"
 #include "host/ui/form.h"
 #include "host/ui/layout.h"
 #include "host/ui/screen.h"
@@ -11,13 +12,58 @@
 namespace lumora::host {
 namespace {
 
-DWORD FrameStyle(TBorderStyle border) {
+DWORD FrameStyle(TFormBorderStyle border) {
   switch (border) {
     case bsNone: return WS_POPUP;
     case bsSingle: return WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    case bsDialog: return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    case bsDialog:
+    case bsToolWindow: return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    case bsSizeToolWin: return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     default: return WS_OVERLAPPEDWINDOW;
   }
+}
+
+DWORD FrameExStyle(TFormBorderStyle border) {
+  switch (border) {
+    case bsDialog: return WS_EX_DLGMODALFRAME;
+    case bsToolWindow:
+    case bsSizeToolWin: return WS_EX_TOOLWINDOW;
+    default: return 0;
+  }
+}
+
+/// Where and how large the system makes a new top-level window; `otherwise` if it makes none.
+TRect SystemDefaultBounds(const TRect& otherwise) {
+  const TWindowHandle probe(CreateWindowExW(
+      0, L"STATIC", nullptr, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+      CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+  RECT bounds{};
+  if (!probe || !GetWindowRect(probe.Get(), &bounds)) return otherwise;
+  return FromSystem(bounds);
+}
+
+/// The bounds of the whole desktop, all monitors together.
+TRect DesktopBounds() {
+  return Bounds(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
+TRect Placed(TPoint place, TSize size) { return Bounds(place.X, place.Y, size.Width, size.Height); }
+
+/// `size` in the middle of `area`, but not above it or to the left of it.
+TPoint Centered(TSize size, const TRect& area) {
+  return {area.Left + std::max(0, area.Width() - size.Width) / 2,
+          area.Top + std::max(0, area.Height() - size.Height) / 2};
+}
+
+/// `size` in the middle of `form`, kept inside the work area as far as it fits.
+TPoint CenteredOver(TSize size, const TCustomForm& form) {
+  const TRect work = TScreen::GetWorkArea();
+  const TRect over = form.GetBoundsRect();
+  const TPoint middle{over.Left + (over.Width() - size.Width) / 2,
+                      over.Top + (over.Height() - size.Height) / 2};
+  return {std::max(work.Left, std::min(middle.X, work.Right - size.Width)),
+          std::max(work.Top, std::min(middle.Y, work.Bottom - size.Height))};
 }
 
 int ShowCommand(TWindowState state) {
@@ -39,8 +85,20 @@ int PixelsPerInchOf(HWND window) {
 void TCustomForm::CreateParams(TCreateParams& params) {
   TScrollingWinControl::CreateParams(params);
   if (GetParent()) return;
+  if (FFormStyle == fsMDIChild) {
+    TCustomForm* const main = Application().GetMainForm();
+    if (main && main != this && main->GetFormStyle() == fsMDIForm && main->GetHandle()) {
+      params.WndParent = main->GetClientHandle();
+    }
+    if (!params.WndParent) {
+      throw EInvalidOperation(L"An MDI child form needs a main form that is an fsMDIForm");
+    }
+    params.Style |= FrameStyle(FBorderStyle) & ~WS_POPUP;
+    params.ExStyle |= WS_EX_MDICHILD | FrameExStyle(FBorderStyle);
+    return;
+  }
   params.Style = (params.Style & ~WS_CHILD) | FrameStyle(FBorderStyle);
-  if (FBorderStyle == bsDialog) params.ExStyle |= WS_EX_DLGMODALFRAME;
+  params.ExStyle |= FrameExStyle(FBorderStyle);
   if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
 }
 
@@ -71,7 +129,8 @@ void TCustomForm::SetBorderStyle(TBorderStyle style) {
 void TCustomForm::SetFormStyle(TFormStyle style) {
   const TFormStyle old = std::exchange(FFormStyle, style);
   if (old == style || !HandleAllocated()) return;
-  if (old == fsMDIForm || style == fsMDIForm) return RecreateWnd();
+  const auto isMDI = [](TFormStyle each) { return each == fsMDIForm || each == fsMDIChild; };
+  if (isMDI(old) || isMDI(style)) return RecreateWnd();
   SetWindowPos(PeekHandle(), style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -93,10 +152,26 @@ void TCustomForm::ShowingChanged(bool showing) {
 
 void TCustomForm::PrepareFirstShow() {
   if (FScaled) ScaleForPPI(PixelsPerInchOf(PeekHandle()));
-  if (FPosition != poScreenCenter) return;
-  const TRect area = TScreen::GetWorkArea();
-  SetBounds(area.Left + std::max(0, area.Width() - GetWidth()) / 2,
-            area.Top + std::max(0, area.Height() - GetHeight()) / 2, GetWidth(), GetHeight());
+  if (FPosition != poDesigned) SetBoundsRect(FirstShownBounds());
+}
+
+TRect TCustomForm::FirstShownBounds() const {
+  const TRect designed = GetBoundsRect();
+  const TSize size = designed.Size();
+  const auto* const owner = dynamic_cast<const TCustomForm*>(GetOwner());
+  const TCustomForm* const main = Application().GetMainForm();
+  const TCustomForm* const center = FPosition == poOwnerFormCenter && owner ? owner : main;
+  switch (FPosition) {
+    case poDefault: return SystemDefaultBounds(designed);
+    case poDefaultPosOnly: return Placed(SystemDefaultBounds(designed).TopLeft(), size);
+    case poDefaultSizeOnly: return Placed(designed.TopLeft(), SystemDefaultBounds(designed).Size());
+    case poDesktopCenter: return Placed(Centered(size, DesktopBounds()), size);
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+      if (center && center != this) return Placed(CenteredOver(size, *center), size);
+      [[fallthrough]];
+    default: return Placed(Centered(size, TScreen::GetWorkArea()), size);
+  }
 }
 
 void TCustomForm::WndProc(TMessage& message) {
@@ -123,6 +198,10 @@ void TCustomForm::WndProc(TMessage& message) {
 }
 
 void TCustomForm::DefaultHandler(TMessage& message) {
+  if (FFormStyle == fsMDIChild && HandleAllocated() && message.Msg < CM_BASE) {
+    message.Result = DefMDIChildProcW(PeekHandle(), message.Msg, message.WParam, message.LParam);
+    return;
+  }
   if (!GetClientHandle() || message.Msg >= CM_BASE)
     return TScrollingWinControl::DefaultHandler(message);
   message.Result =

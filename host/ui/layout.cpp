@@ -34,7 +34,7 @@ void TLayout::Apply(TWinControl& parent, TRect area) {
   std::vector<TControl*> children = parent.GetControls();
   std::ranges::stable_sort(children, {}, DockingOrder);
   for (TControl* const child : Snapshot(children)) {
-    if (!child || child->GetParent() != &parent) continue;
+    if (!child || child->GetParent() != &parent || child->GetAlign() == alCustom) continue;
     if (child->GetAlign() == alNone) {
       Anchor(*child, parent.GetClientRect().Size());
     } else if (child->IsDisplayed() || child->GetAlign() == alClient) {

@@ -10,7 +10,19 @@ const wchar_t* SystemCursorName(TCursor cursor) {
   switch (cursor) {
     case crCross: return IDC_CROSS;
     case crIBeam: return IDC_IBEAM;
-    case crHourGlass: return IDC_WAIT;
+    case crSizeNESW: return IDC_SIZENESW;
+    case crSizeNS:
+    case crVSplit: return IDC_SIZENS;
+    case crSizeNWSE: return IDC_SIZENWSE;
+    case crSizeWE:
+    case crHSplit: return IDC_SIZEWE;
+    case crUpArrow: return IDC_UPARROW;
+    case crHourGlass:
+    case crSQLWait: return IDC_WAIT;
+    case crNoDrop:
+    case crNo: return IDC_NO;
+    case crAppStart: return IDC_APPSTARTING;
+    case crHelp: return IDC_HELP;
     case crHandPoint: return IDC_HAND;
     case crSizeAll: return IDC_SIZEALL;
     default: return IDC_ARROW;

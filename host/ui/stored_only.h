@@ -18,7 +18,9 @@ class LU_HOST_API TTouchManager : public TPersistent {
 };
 
 /// The properties of controls that go into and out of form files and have no effect: dragging,
-/// docking, touch, pop-up menus, tool tips, the 3-D look and custom alignment.
+/// docking, touch, pop-up menus, tool tips, the 3-D look and custom alignment (so an alCustom
+/// control stays where it is). The host's classes publish them where the class library does,
+/// through the runs in standard/usual_properties.h.
 struct TStoredOnlyProperties {
   std::wstring Hint;
   bool ShowHint = false;

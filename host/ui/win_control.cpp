@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/core/callback_boundary.h"
+#include "host/core/filer.h"
 #include "host/ui/control_canvas.h"
 #include "host/ui/layout.h"
 #include "host/ui/styles/style_hook.h"
@@ -148,6 +149,14 @@ void TWinControl::GetChildren(const TGetChildProc& proc, TComponent& root) {
     if (child->GetOwner() == &root) proc(*child);
   }
   TControl::GetChildren(proc, root);
+}
+
+void TWinControl::DefineProperties(TFiler& filer) {
+  TControl::DefineProperties(filer);
+  // Designers note the client size that the children's anchors were set against. Here the anchors
+  // take the parent's size as it is when the children are read, which the file has set already.
+  filer.DefineIntegers(
+      {L"DesignSize", false, [](const std::vector<int>&) {}, [] { return std::vector<int>(); }});
 }
 
 void TWinControl::Loaded() {

@@ -101,6 +101,7 @@ class LU_HOST_API TWinControl : public TControl {
   void Repaint() override;
 
   void GetChildren(const TGetChildProc& proc, TComponent& root) override;
+  void DefineProperties(TFiler& filer) override;
   void Loaded() override;
   std::function<void()> KeepArrangement() override;
 

@@ -136,6 +136,7 @@ TEST_F(ControlDrawing, PressedGlyphMovesAndHasItsMarkerAndGlow) {
 }
 
 TEST_F(ControlDrawing, CopyFromAListHasStraightAlphaAndNothingOfTheLastImage) {
+  Images->SetColorDepth(cd32Bit);
   TluBitmap copy(16, 16);
   copy.Clear(luRed);
   MakeCopyFromImageList(copy, *Images, 0);

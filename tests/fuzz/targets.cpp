@@ -7,6 +7,7 @@
 #include "host/core/form_file/parser.h"
 #include "host/core/form_file/printer.h"
 #include "host/core/text.h"
+#include "host/graphics/open_list_stream.h"
 
 namespace lumora::test {
 namespace {
@@ -56,6 +57,38 @@ void CheckFilled(const pixels::TDecodedImage& image) {
   Assert(std::ssize(image.Pixels) == std::int64_t{image.Width} * image.Height);
 }
 
+/// Decodes bytes as an image list's stored images, as the host reads its Bitmap.
+void DecodeListStream(std::span<const std::uint8_t> bytes) {
+  constexpr int MaxSide = 8192;
+  try {
+    const host::TStreamedImages images = host::ReadOpenListStream(bytes, MaxSide);
+    Assert(images.Width <= MaxSide && images.Height <= MaxSide && images.Count >= 0);
+    Assert(std::ssize(images.Pixels) == std::int64_t{images.Count} * images.Width * images.Height);
+  } catch (const host::EInvalidGraphic&) {
+  }
+}
+
+void DecodeListStreams(const std::vector<host::form_file::TAssignment>& properties);
+
+void DecodeListStreams(const host::form_file::TValue& value) {
+  if (const auto* const bytes = std::get_if<host::TBytes>(&value)) DecodeListStream(*bytes);
+  if (const auto* const list = std::get_if<host::form_file::TList>(&value)) {
+    for (const host::form_file::TValue& element : *list) DecodeListStreams(element);
+  }
+  if (const auto* const items = std::get_if<host::form_file::TItems>(&value)) {
+    for (const host::form_file::TItem& item : *items) DecodeListStreams(item.Properties);
+  }
+}
+
+void DecodeListStreams(const std::vector<host::form_file::TAssignment>& properties) {
+  for (const host::form_file::TAssignment& property : properties) DecodeListStreams(property.Value);
+}
+
+void DecodeListStreams(const host::form_file::TObjectNode& node) {
+  DecodeListStreams(node.Properties);
+  for (const host::form_file::TObjectNode& child : node.Children) DecodeListStreams(child);
+}
+
 }  // namespace
 
 void FuzzPcx(std::string_view input) {
@@ -80,12 +113,16 @@ void FuzzFormFile(std::string_view input) {
   using namespace host::form_file;
   const bool utf8 = host::IsUtf8(input);
   Assert(utf8 == (host::ToUtf8(host::FromUtf8(input)) == input));
-  std::string printed;
+  // The input as the Bitmap of an image list, and the binary data of the file as that too.
+  DecodeListStream({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
+  TObjectNode root;
   try {
-    printed = Print(Parse(input));
+    root = Parse(input);
   } catch (const host::EFormFileError&) {
     return;
   }
+  DecodeListStreams(root);
+  const std::string printed = Print(root);
   Assert(Print(Parse(printed)) == printed);
   // A code page reads the strings of a file that is not UTF-8, and nothing else. Since a byte
   // beyond ASCII can stand only in a string, each such file has one.

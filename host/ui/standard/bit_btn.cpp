@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "host/core/class_info.h"
+#include "host/ui/form.h"
 #include "host/ui/standard/captions.h"
 #include "host/ui/standard/common_controls.h"
 #include "host/ui/styles/style_manager.h"
@@ -12,31 +14,123 @@
 namespace lumora::host {
 namespace {
 
-/// Draws a tick or a cross, and its disabled twin.
-void MakeStandardGlyph(TBitmap& glyph, TBitBtnKind kind) {
+/// A part of a standard glyph, on a grid of 18 x 18. clNone cuts a transparent hole; white stays so
+/// in the disabled twin, and every other colour turns grey.
+struct TGlyphPiece {
+  TColor Color = clNone;
+  /// A polygon's corners, or the bounds of an ellipse.
+  std::vector<TPoint> Outline;
+  bool Round = false;
+};
+
+/// What a standard kind of button brings.
+struct TKindLook {
+  std::wstring_view Caption;
+  TModalResult Result = mrNone;
+  bool Default = false;
+  bool Cancel = false;
+  std::vector<TGlyphPiece> Glyph;
+};
+
+TGlyphPiece Tick(int shift = 0) {
+  std::vector<TPoint> tick{{2, 9}, {4, 7}, {7, 10}, {13, 4}, {15, 6}, {7, 14}};
+  for (TPoint& corner : tick) corner.X += shift;
+  return {clGreen, tick};
+}
+
+TGlyphPiece Cross(TColor color, int inset = 0) {
+  std::vector<TPoint> cross{{3, 5},   {5, 3},   {9, 7},  {13, 3}, {15, 5}, {11, 9},
+                            {15, 13}, {13, 15}, {9, 11}, {5, 15}, {3, 13}, {7, 9}};
+  for (TPoint& corner : cross) {
+    corner.X += corner.X < 9 ? inset : corner.X > 9 ? -inset : 0;
+    corner.Y += corner.Y < 9 ? inset : corner.Y > 9 ? -inset : 0;
+  }
+  return {color, cross};
+}
+
+TGlyphPiece Disc(TColor color, int inset) {
+  return {color, {{1 + inset, 1 + inset}, {17 - inset, 17 - inset}}, true};
+}
+
+const TKindLook& LookOf(TBitBtnKind kind) {
+  static const std::array<TKindLook, 11> looks{{
+      {},
+      {L"OK", mrOk, true, false, {Tick()}},
+      {L"Cancel", mrCancel, false, true, {Cross(clMaroon)}},
+      {L"&Help",
+       mrNone,
+       false,
+       false,
+       {{clNavy,
+         {{5, 5},
+          {5, 3},
+          {7, 1},
+          {11, 1},
+          {13, 3},
+          {13, 7},
+          {10, 10},
+          {10, 12},
+          {8, 12},
+          {8, 9},
+          {11, 6},
+          {11, 4},
+          {10, 3},
+          {8, 3},
+          {7, 4},
+          {7, 5}}},
+        {clNavy, {{8, 14}, {10, 14}, {10, 16}, {8, 16}}}}},
+      {L"&Yes", mrYes, true, false, {Tick()}},
+      {L"&No",
+       mrNo,
+       false,
+       true,
+       {Disc(clRed, 0), Disc(clNone, 3), {clRed, {{5, 6}, {6, 5}, {13, 12}, {12, 13}}}}},
+      {L"&Close",
+       mrNone,
+       false,
+       false,
+       {{clOlive, {{3, 1}, {14, 1}, {14, 17}, {3, 17}}},
+        {clNone, {{5, 3}, {12, 3}, {12, 17}, {5, 17}}},
+        {clTeal, {{5, 3}, {11, 5}, {11, 17}, {5, 15}}}}},
+      {L"Abort", mrAbort, false, false, {Disc(clRed, 0), Cross(clWhite, 2)}},
+      {L"&Retry",
+       mrRetry,
+       false,
+       false,
+       {Disc(clTeal, 1),
+        Disc(clNone, 4),
+        {clNone, {{9, 9}, {18, 0}, {18, 9}}},
+        {clTeal, {{10, 1}, {16, 4}, {11, 8}}}}},
+      {L"&Ignore",
+       mrIgnore,
+       false,
+       false,
+       {{clNavy, {{1, 7}, {10, 7}, {10, 3}, {17, 9}, {10, 15}, {10, 11}, {1, 11}}}}},
+      {L"&All", mrAll, false, false, {Tick(-2), Tick(3)}},
+  }};
+  return looks.at(kind);
+}
+
+/// Draws the glyph of a standard kind, and its disabled twin beside it.
+void MakeStandardGlyph(TBitmap& glyph, const std::vector<TGlyphPiece>& pieces) {
   constexpr int Side = 18;
-  static constexpr std::array<TPoint, 6> Tick{{{2, 9}, {4, 7}, {7, 10}, {13, 4}, {15, 6}, {7, 14}}};
-  static constexpr std::array<TPoint, 12> Cross{{{3, 5},
-                                                 {5, 3},
-                                                 {9, 7},
-                                                 {13, 3},
-                                                 {15, 5},
-                                                 {11, 9},
-                                                 {15, 13},
-                                                 {13, 15},
-                                                 {9, 11},
-                                                 {5, 15},
-                                                 {3, 13},
-                                                 {7, 9}}};
   glyph.Assign(TBitmap(2 * Side, Side, pf24bit));
+  const TColor transparent = glyph.GetTransparentColor();
   TCanvas& canvas = glyph.GetCanvas();
-  auto outline = kind == bkOK ? std::vector(Tick.begin(), Tick.end())
-                              : std::vector(Cross.begin(), Cross.end());
-  for (const TColor color : {kind == bkOK ? clGreen : clMaroon, clGray}) {
-    canvas.GetPen().SetColor(color);
-    canvas.GetBrush().SetColor(color);
-    canvas.Polygon(outline);
-    for (TPoint& corner : outline) corner.X += Side;
+  for (const int twin : {0, 1}) {
+    for (const TGlyphPiece& piece : pieces) {
+      TColor color = twin == 0 || piece.Color == clWhite ? piece.Color : clGray;
+      if (piece.Color == clNone) color = transparent;
+      canvas.GetPen().SetColor(color);
+      canvas.GetBrush().SetColor(color);
+      auto outline = piece.Outline;
+      for (TPoint& corner : outline) corner.X += twin * Side;
+      if (piece.Round) {
+        canvas.Ellipse(outline[0].X, outline[0].Y, outline[1].X, outline[1].Y);
+      } else {
+        canvas.Polygon(outline);
+      }
+    }
   }
 }
 
@@ -69,16 +163,23 @@ void TBitBtn::SetNumGlyphs(int count) {
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
   if (kind != FKind && kind != bkCustom) {
-    const bool isOK = kind == bkOK;
-    MakeStandardGlyph(FGlyph, kind);
+    const TKindLook& look = LookOf(kind);
+    MakeStandardGlyph(FGlyph, look.Glyph);
     SetNumGlyphs(2);
-    SetDefault(isOK || (IsLoading() && GetDefault()));
-    SetCancel(!isOK || (IsLoading() && GetCancel()));
     // What a form file has said already stands.
-    if (!IsLoading() || GetModalResult() == mrNone) SetModalResult(isOK ? mrOk : mrCancel);
-    if (!IsLoading() || GetCaption().empty()) SetCaption(isOK ? L"OK" : L"Cancel");
+    SetDefault(look.Default || (IsLoading() && GetDefault()));
+    SetCancel(look.Cancel || (IsLoading() && GetCancel()));
+    if (!IsLoading() || GetModalResult() == mrNone) SetModalResult(look.Result);
+    if (!IsLoading() || GetCaption().empty()) SetCaption(std::wstring(look.Caption));
   }
   FKind = kind;
+}
+
+void TBitBtn::Click() {
+  const TWeak self(this);
+  TButton::Click();
+  TCustomForm* const form = self && FKind == bkClose ? GetParentForm(*this) : nullptr;
+  if (form) form->Close();
 }
 
 void TBitBtn::GlyphChanged(TObject* /*sender*/) {

@@ -5,7 +5,8 @@
 
 namespace lumora::host {
 
-LU_ENUM(TBitBtnKind, bkCustom, bkOK, bkCancel);
+LU_ENUM(TBitBtnKind, bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry,
+        bkIgnore, bkAll);
 
 /// A push button with a picture to the left of its caption.
 class LU_HOST_API TBitBtn : public TButton {
@@ -19,9 +20,14 @@ class LU_HOST_API TBitBtn : public TButton {
   /// From 1 to 4.
   int GetNumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int count);
-  /// A standard kind brings its caption, glyph, ModalResult, and Default or Cancel.
+  /// A standard kind brings its caption, glyph, ModalResult, and Default (bkOK, bkYes) or Cancel
+  /// (bkCancel, bkNo). A bkClose button closes its form when clicked; bkHelp brings no
+  /// ModalResult, as there is no help to show.
   TBitBtnKind GetKind() const { return FKind; }
   void SetKind(TBitBtnKind kind);
+
+  /// Does what a TButton does; then a bkClose button closes its form.
+  void Click() override;
 
  protected:
   void UpdateDefaultLook() override { Invalidate(); }

@@ -3,14 +3,15 @@
 #include "host/core/class_info.h"
 #include "host/ui/standard/captions.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 
 const TClassInfo& TCustomComboBox::Class() {
   using Self = TCustomComboBox;
   static const auto info = DescribeClass<Self, TCustomCombo>(
-      L"TCustomComboBox",
-      {Property(L"Style", &Self::GetStyle, &Self::SetStyle).Default(csDropDown)});
+      L"TCustomComboBox", {Property(L"Style", &Self::GetStyle, &Self::SetStyle).Default(csDropDown),
+                           Usual3DProperties});
   return info;
 }
 

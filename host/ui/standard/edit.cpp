@@ -2,6 +2,7 @@
 
 #include "host/core/class_info.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 
@@ -11,6 +12,7 @@ const TClassInfo& TCustomEdit::Class() {
       L"TCustomEdit",
       {
           RepublishAll(L"BorderStyle, Color"),
+          Usual3DProperties,
           Republish(L"ParentColor").Default(false),
           Property(L"ReadOnly", &Self::GetReadOnly, &Self::SetReadOnly).Default(false),
           Property(L"OnChange", &Self::OnChange),

@@ -22,7 +22,8 @@ constexpr int CaptionGap = 2;
 const TClassInfo& TGroupBox::Class() {
   static const auto info = DescribeClass<TGroupBox, TCustomControl>(
       L"TGroupBox", {RepublishAll(L"Caption, Color, ParentColor"), UsualProperties,
-                     UsualTextProperties, UsualContainerProperties, UsualMouseEvents});
+                     UsualTextProperties, UsualContainerProperties, UsualMouseEvents,
+                     UsualDragProperties, Usual3DProperties, UsualDockSiteProperties});
   return info;
 }
 

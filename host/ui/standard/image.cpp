@@ -21,6 +21,7 @@ const TClassInfo& TImage::Class() {
           Property(L"Transparent", &Self::GetTransparent, &Self::SetTransparent).Default(false),
           UsualProperties,
           UsualMouseEvents,
+          UsualDragProperties,
       });
   return info;
 }

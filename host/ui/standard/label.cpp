@@ -23,6 +23,7 @@ const TClassInfo& TLabel::Class() {
           UsualProperties,
           UsualTextProperties,
           UsualMouseEvents,
+          UsualDragProperties,
       });
   return info;
 }

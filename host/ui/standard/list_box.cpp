@@ -2,13 +2,15 @@
 
 #include "host/core/class_info.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 
 const TClassInfo& TCustomListBox::Class() {
   static const auto info = DescribeClass<TCustomListBox, TCustomListControl>(
       L"TCustomListBox", {RepublishAll(L"BorderStyle, OnDblClick, OnKeyDown, OnKeyPress, OnKeyUp, "
-                                       L"OnMouseDown, OnMouseMove, OnMouseUp")});
+                                       L"OnMouseDown, OnMouseMove, OnMouseUp"),
+                          Usual3DProperties});
   return info;
 }
 

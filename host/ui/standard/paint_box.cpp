@@ -7,8 +7,9 @@ namespace lumora::host {
 
 const TClassInfo& TPaintBox::Class() {
   static const auto info = DescribeClass<TPaintBox, TGraphicControl>(
-      L"TPaintBox", {RepublishAll(L"Color, Font, ParentColor, ParentFont"), UsualProperties,
-                     UsualMouseEvents, Property(L"OnPaint", &TPaintBox::OnPaint)});
+      L"TPaintBox",
+      {RepublishAll(L"Color, Font, ParentColor, ParentFont"), UsualProperties, UsualMouseEvents,
+       UsualDragProperties, Property(L"OnPaint", &TPaintBox::OnPaint)});
   return info;
 }
 

@@ -22,6 +22,10 @@ const TClassInfo& TPanel::Class() {
           UsualTextProperties,
           UsualContainerProperties,
           UsualMouseEvents,
+          UsualDragProperties,
+          Usual3DProperties,
+          UsualDockSiteProperties,
+          Republish(L"OnCanResize"),
       });
   return info;
 }
@@ -44,18 +48,24 @@ void TPanel::SetBorderWidth(int width) {
 }
 
 void TPanel::Paint() {
-  if (FBevelOuter != bvNone && IsElementStyled(seBorder)) {
+  PaintBevel();
+  DrawCaption(*this, GetCanvas(), GetClientRect(),
+              DrawTextBiDiModeFlags(DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS));
+}
+
+void TPanel::PaintBevel() {
+  // The room of bvSpace shows the panel's colour, which is there already.
+  if (FBevelOuter == bvNone || FBevelOuter == bvSpace) return;
+  if (IsElementStyled(seBorder)) {
     GetCanvas().GetBrush().SetColor(
         GetShownColor(FBevelOuter == bvRaised ? cl3DLight : cl3DDkShadow, seBorder));
     GetCanvas().GetBrush().SetStyle(bsSolid);
     GetCanvas().FrameRect(GetClientRect());
-  } else if (FBevelOuter != bvNone) {
-    RECT frame = ToSystem(GetClientRect());
-    DrawEdge(GetCanvas().GetHandle(), &frame,
-             FBevelOuter == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+    return;
   }
-  DrawCaption(*this, GetCanvas(), GetClientRect(),
-              DrawTextBiDiModeFlags(DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS));
+  RECT frame = ToSystem(GetClientRect());
+  DrawEdge(GetCanvas().GetHandle(), &frame,
+           FBevelOuter == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
 }
 
 TRect TPanel::GetAlignArea() {

@@ -4,7 +4,8 @@
 
 namespace lumora::host {
 
-LU_ENUM(TPanelBevel, bvNone, bvLowered, bvRaised);
+/// bvSpace takes the room of a bevel and shows none.
+LU_ENUM(TPanelBevel, bvNone, bvLowered, bvRaised, bvSpace);
 
 /// A plain container, with a bevel round it and its caption in the middle.
 class LU_HOST_API TPanel : public TCustomControl {
@@ -25,6 +26,7 @@ class LU_HOST_API TPanel : public TCustomControl {
   void CMTextChanged(TMessage& message) override;
 
  private:
+  void PaintBevel();
   int FBorderWidth = 0;
   TPanelBevel FBevelOuter = bvRaised;
 };

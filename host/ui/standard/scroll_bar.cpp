@@ -4,6 +4,7 @@
 
 #include "host/core/class_info.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 
@@ -17,6 +18,7 @@ const TClassInfo& TScrollBar::Class() {
                          Property(L"Position", &Self::GetPosition, &Self::SetPosition).Default(0),
                          Property(L"OnChange", &Self::OnChange),
                          RepublishAll(L"OnKeyDown, OnKeyPress, OnKeyUp"),
+                         Usual3DProperties,
                      });
   return info;
 }

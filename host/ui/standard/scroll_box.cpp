@@ -11,12 +11,17 @@ const TClassInfo& TScrollBox::Class() {
       L"TScrollBox",
       {
           Republish(L"AutoScroll").Default(true),
-          Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle).Default(bsSingle),
+          ControlBorderStyle(Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
+                                 .Default(bsSingle)),
           RepublishAll(L"Color, ParentColor"),
           UsualProperties,
           UsualTextProperties,
           UsualContainerProperties,
           UsualMouseEvents,
+          UsualDragProperties,
+          Usual3DProperties,
+          UsualDockSiteProperties,
+          Republish(L"OnCanResize"),
       });
   return info;
 }

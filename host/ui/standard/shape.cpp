@@ -15,6 +15,7 @@ const TClassInfo& TShape::Class() {
                      Property(L"Shape", &TShape::GetShape, &TShape::SetShape).Default(stRectangle),
                      UsualProperties,
                      UsualMouseEvents,
+                     UsualDragProperties,
                  });
   return info;
 }

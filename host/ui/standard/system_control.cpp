@@ -2,6 +2,7 @@
 
 #include "host/core/class_info.h"
 #include "host/ui/standard/common_controls.h"
+#include "host/ui/standard/usual_properties.h"
 
 namespace lumora::host {
 
@@ -14,10 +15,11 @@ const TClassInfo& TSystemControl::Class() {
               L"Align, Anchors, BiDiMode, Constraints, Enabled, Font, ParentBiDiMode, "
               L"ParentFont, ParentShowHint, PopupMenu, ShowHint, StyleElements, "
               L"StyleName, TabOrder, Visible, OnEnter, OnExit, OnMouseEnter, OnMouseLeave"),
+          UsualDragProperties,
           Republish(L"TabStop").Default(true),
-          Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
-              .Default(bsSingle)
-              .Unpublished(),
+          ControlBorderStyle(Property(L"BorderStyle", &Self::GetBorderStyle, &Self::SetBorderStyle)
+                                 .Default(bsSingle)
+                                 .Unpublished()),
       });
   return info;
 }

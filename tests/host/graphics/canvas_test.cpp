@@ -66,6 +66,24 @@ TEST_F(Canvas, ShapesUseThePenAndTheBrush) {
   EXPECT_EQ(canvas.GetPixel(40, 0), clNone);
 }
 
+TEST_F(Canvas, AnAlternatePenSetsEveryOtherPixel) {
+  TCanvas canvas(DC());
+  canvas.GetPen().SetColor(clRed);
+  canvas.GetPen().SetStyle(psAlternate);
+  canvas.GetPen().SetWidth(3);
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(20, 5);
+  EXPECT_EQ(Shot().Count(clRed), 10);
+  EXPECT_EQ(canvas.GetPixel(0, 5), clRed);
+  EXPECT_EQ(canvas.GetPixel(1, 5), clWhite);
+
+  canvas.GetPen().SetStyle(psUserStyle);
+  canvas.GetPen().SetWidth(1);
+  canvas.MoveTo(0, 15);
+  canvas.LineTo(20, 15);
+  EXPECT_EQ(Shot().Count(clRed), 10 + 20);
+}
+
 TEST_F(Canvas, TextHasTheFontsColourAndASolidBrushBehindIt) {
   TCanvas canvas(DC());
   canvas.GetFont().SetColor(clRed);

@@ -1,6 +1,13 @@
 #include "host/graphics/image_list.h"
 
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <functional>
+
 #include "host/core/exceptions.h"
+#include "host/core/form_reader.h"
+#include "host/core/form_writer.h"
 #include "host/graphics/png_image.h"
 #include "host/graphics/virtual_image_list.h"
 #include "tests/host/graphics/image_testing.h"
@@ -33,6 +40,7 @@ TPixels DrawnBySystem(TCustomImageList& list, int index) {
 /// A 2 x 2 list: blue with its right half masked, then translucent red.
 TOwned<TImageList> SampleList() {
   auto list = CreateOwned<TImageList>();
+  list->SetColorDepth(cd32Bit);
   list->SetSize({2, 2});
   list->Add(*Filled({2, 2}, 0x80FF0000), nullptr);
   TBitmap mask(2, 2, pf1bit);
@@ -90,23 +98,222 @@ TEST(ImageList, TheImagesAndTheHandleFollowEveryChange) {
   EXPECT_EQ(ImageList_GetImageCount(handle), 0);
 }
 
-TEST(ImageList, StoresItsImages) {
-  struct TBinaryFiler final : TFiler {
-    void DefineInteger(const TStoredData<int>& /*data*/) override {}
-    void DefineStrings(const TStoredData<std::vector<std::wstring>>& /*data*/) override {}
-    void DefineBinary(const TStoredData<TBytes>& data) override { Data = data; }
-    TStoredData<TBytes> Data;
-  } from, to;
+/// The image list's stored images, as a form file reads and writes them.
+struct TBinaryFiler final : TFiler {
+  explicit TBinaryFiler(TPersistent& object) { object.DefineProperties(*this); }
+  void DefineInteger(const TStoredData<int>& /*data*/) override {}
+  void DefineStrings(const TStoredData<std::vector<std::wstring>>& /*data*/) override {}
+  void DefineBinary(const TStoredData<TBytes>& data) override { Data = data; }
+  TStoredData<TBytes> Data;
+};
+
+/// Every row of every image, drawn onto zero-filled sections.
+std::vector<TPixels> DrawnImages(TCustomImageList& list) {
+  std::vector<TPixels> rows;
+  for (int index = 0; index < list.GetCount(); ++index) {
+    const auto target = Filled(list.GetSize(), 0);
+    list.Draw(target->GetCanvas(), 0, 0, index);
+    for (int y = 0; y < list.GetHeight(); ++y) rows.push_back(RowOf(*target, y));
+  }
+  return rows;
+}
+
+/// What the system's ImageList_Write writes of a list of 3 x 2 images that it makes of `strip`,
+/// 6 x 2, with `mask` unless it is null.
+TBytes SystemStream(UINT flags, const TBitmap& strip, const TBitmap* mask) {
+  const TImageListHandle list(ImageList_Create(3, 2, flags, 2, 2));
+  ImageList_Add(list.Get(), strip.GetHandle(), mask ? mask->GetHandle() : nullptr);
+  return WriteSystemListStream(list.Get());
+}
+
+/// An open-source stream of two 3 x 2 images.
+TBytes OpenStream(char kind, const TPixels& pixels) {
+  TBytes bytes{'L', static_cast<std::uint8_t>(kind)};
+  const auto append = [&](std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(value >> shift & 0xFF);
+  };
+  for (const std::uint32_t value : {2, 3, 2}) append(value);
+  TBytes raw;
+  for (const std::uint32_t pixel : pixels) {
+    for (int shift = 0; shift < 32; shift += 8) raw.push_back(pixel >> shift & 0xFF);
+  }
+  if (kind == 'i') {
+    bytes.insert(bytes.end(), raw.begin(), raw.end());
+    return bytes;
+  }
+  uLongf length = compressBound(raw.size());
+  TBytes packed(length);
+  compress(packed.data(), &length, raw.data(), raw.size());
+  append(length);
+  append(static_cast<std::uint32_t>(raw.size()));
+  bytes.insert(bytes.end(), packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(length));
+  return bytes;
+}
+
+TEST(ImageList, ReadsTheStreamsOfTheSystemTheOpenSourceFormAndThePngAndWritesTheSystems) {
+  // Two 3 x 2 images side by side: red with a transparent corner, and blue with a translucent one.
+  const TPixels opaque{Red, Red, Red, Blue, Blue, Blue, Red, Red, 0, Blue, Blue, Blue};
+  const TPixels translucent{Red, Red, Red, Blue, Blue, Blue, Red, Red, 0, Blue, Blue, 0x80FFFFFF};
+  TArgbImage strip({6, 2});
+  std::ranges::copy(translucent, strip.GetPixels().begin());
+  TBitmap mask(6, 2, pf1bit);
+  mask.GetCanvas().GetBrush().SetColor(clBlack);
+  mask.GetCanvas().FillRect({0, 0, 6, 2});
+  mask.GetCanvas().SetPixel(2, 1, clWhite);
+  // As drawn on zero: premultiplied, one image after the other.
+  std::vector<TPixels> masked{
+      {Red, Red, Red}, {Red, Red, 0}, {Blue, Blue, Blue}, {Blue, Blue, Blue}};
+  std::vector<TPixels> blended = masked;
+  blended[3][2] = 0x80808080;
+  masked[3][2] = 0xFFFFFFFF;  // 24 bits keep the colour of the translucent pixel, opaque.
+
+  // The PNG that the host wrote before: the images one below the other.
+  TArgbImage colors({3, 4});
+  std::ranges::copy(TPixels{Red, Red, Red, Red, Red, Red, Blue, Blue, Blue, Blue, Blue, 0xFFFFFFFF},
+                    colors.GetPixels().begin());
+  TPngImage column;
+  column.Assign(*BitmapOf(colors));
+  column.CreateAlpha();
+  for (int y = 0; y < 4; ++y) std::ranges::fill(column.EditAlphaScanline(y), 0xFF);
+  column.EditAlphaScanline(1)[2] = 0;
+  column.EditAlphaScanline(3)[2] = 0x80;
+  const TPixels sideBySide{Red, Red, Red, Red, Red, 0, Blue, Blue, Blue, Blue, Blue, 0x80FFFFFF};
+  const struct {
+    std::string_view Form;
+    TBytes Data;
+    std::vector<TPixels> Expected;
+  } cases[] = {
+      {"system, 24 bits and a mask", SystemStream(ILC_COLOR24 | ILC_MASK, *BitmapOf(strip), &mask),
+       masked},
+      {"system, 32 bits", SystemStream(ILC_COLOR32, *BitmapOf(strip), nullptr), blended},
+      {"Li", OpenStream('i', sideBySide), blended},
+      {"Lz", OpenStream('z', sideBySide), blended},
+      {"PNG", column.SaveToBytes(), blended},
+  };
+  for (const auto& [form, data, expected] : cases) {
+    const auto list = CreateOwned<TImageList>();
+    list->SetSize({3, 2});
+    TBinaryFiler(*list).Data.Read(data);
+    EXPECT_EQ(list->GetSize(), (TSize{3, 2})) << form;
+    list->SetColorDepth(cd32Bit);
+    EXPECT_EQ(DrawnImages(*list), expected) << form;
+
+    const TBytes written = TBinaryFiler(*list).Data.Write();
+    ASSERT_GE(written.size(), 2U);
+    EXPECT_TRUE(IsSystemListStream(written)) << form;
+    const auto copy = CreateOwned<TImageList>();
+    copy->SetColorDepth(cd32Bit);
+    TBinaryFiler(*copy).Data.Read(written);
+    EXPECT_EQ(DrawnImages(*copy), expected) << form;
+  }
+}
+
+TEST(ImageList, RefusesDamagedStoredImagesAndStaysAsItWas) {
   const auto list = SampleList();
+  const std::vector<TPixels> before = DrawnImages(*list);
+  const TPixels pixels(12, Red);
+  TBytes system = TBinaryFiler(*list).Data.Write();
+  system.resize(system.size() / 2);
+  // One image of 9,000 x 1, whole.
+  TBytes wide{'L', 'i', 1, 0, 0, 0, 0x28, 0x23, 0, 0, 1, 0, 0, 0};
+  wide.resize(wide.size() + 9000 * 4, 0xFF);
+  TBytes damaged = OpenStream('z', pixels);
+  damaged[damaged.size() - 3] ^= 0x55;
+  TBytes cut = OpenStream('i', pixels);
+  cut.pop_back();
+  TBytes longer = OpenStream('z', pixels);
+  longer[14] += 1;
+  const std::pair<std::string_view, TBytes> cases[] = {
+      {"a system stream cut in half", system},
+      {"no header", {'L', 'i', 2, 0}},
+      {"a pixel missing", cut},
+      {"too wide", wide},
+      {"damaged compressed pixels", damaged},
+      {"another compressed length", longer},
+      {"neither", {1, 2, 3, 4}},
+  };
+  for (const auto& [fault, data] : cases) {
+    EXPECT_THROW(TBinaryFiler(*list).Data.Read(data), EInvalidGraphic) << fault;
+    EXPECT_EQ(list->GetSize(), (TSize{2, 2})) << fault;
+    EXPECT_EQ(DrawnImages(*list), before) << fault;
+  }
+}
+
+TEST(ImageList, ItsSettingsChangeHowItsImagesAreDrawn) {
+  // One 3 x 1 image: a colour, a translucent red and a transparent pixel.
+  const auto drawn = [](const std::function<void(TImageList&)>& set) {
+    const auto list = CreateOwned<TImageList>();
+    list->SetColorDepth(cd32Bit);
+    list->SetSize({3, 1});
+    TArgbImage image({3, 1});
+    std::ranges::copy(TPixels{0xFF123456, 0x80FF0000, 0}, image.GetPixels().begin());
+    list->Add(*BitmapOf(image), nullptr);
+    set(*list);
+    return Drawn(*list, 0);
+  };
+  const struct {
+    std::string_view Setting;
+    std::function<void(TImageList&)> Set;
+    TPixels Expected;
+  } cases[] = {
+      {"cd32Bit", [](TImageList&) {}, {0xFF123456, 0x80800000, 0}},
+      {"cd24Bit",
+       [](TImageList& list) { list.SetColorDepth(cd24Bit); },
+       {0xFF123456, 0xFFFF0000, 0}},
+      {"cd16Bit",
+       [](TImageList& list) { list.SetColorDepth(cd16Bit); },
+       {0xFF103152, 0xFFFF0000, 0}},
+      {"cd8Bit", [](TImageList& list) { list.SetColorDepth(cd8Bit); }, {0xFF003366, 0xFFFF0000, 0}},
+      {"cd4Bit", [](TImageList& list) { list.SetColorDepth(cd4Bit); }, {0xFF000080, 0xFFFF0000, 0}},
+      {"not masked",
+       [](TImageList& list) {
+         list.SetColorDepth(cd24Bit);
+         list.SetMasked(false);
+       },
+       {0xFF123456, 0xFFFF0000, 0xFF000000}},
+      {"BkColor",
+       [](TImageList& list) { list.SetBkColor(clLime); },
+       {0xFF123456, 0xFF807F00, 0xFF00FF00}},
+      {"BkColor, dsTransparent",
+       [](TImageList& list) {
+         list.SetBkColor(clLime);
+         list.SetDrawingStyle(dsTransparent);
+       },
+       {0xFF123456, 0x80800000, 0}},
+      {"dsSelected",
+       [](TImageList& list) {
+         list.SetBlendColor(clWhite);
+         list.SetDrawingStyle(dsSelected);
+       },
+       {0xFF8899AA, 0x80804040, 0}},
+      {"dsFocus",
+       [](TImageList& list) {
+         list.SetBlendColor(clWhite);
+         list.SetDrawingStyle(dsFocus);
+       },
+       {0xFF4D6680, 0x80802020, 0}},
+      {"itMask",
+       [](TImageList& list) { list.SetImageType(itMask); },
+       {0xFF000000, 0xFF000000, 0xFFFFFFFF}},
+  };
+  for (const auto& [setting, set, expected] : cases) EXPECT_EQ(drawn(set), expected) << setting;
+}
+
+TEST(ImageList, AFormFileKeepsItsSettingsAndImages) {
+  const auto list = SampleList();
+  list->SetName(L"Images");
+  list->SetBkColor(clYellow);
+  list->SetDrawingStyle(dsFocus);
+  list->SetMasked(false);
+  list->SetAllocBy(8);
+  list->ShareImages = true;
+  const std::string written = WriteComponent(*list);
+  EXPECT_THAT(written, testing::HasSubstr("  ColorDepth = cd32Bit\n"));
+  EXPECT_THAT(written, testing::HasSubstr("  Bitmap = {\n    494C"));
   const auto copy = CreateOwned<TImageList>();
-  list->DefineProperties(from);
-  copy->DefineProperties(to);
-  EXPECT_FALSE(to.Data.HasData);
-  EXPECT_THROW(to.Data.Read(from.Data.Write()), EInvalidGraphic);
-  copy->SetSize({2, 2});
-  to.Data.Read(from.Data.Write());
-  EXPECT_EQ(copy->GetCount(), 2);
-  for (const int index : {0, 1}) EXPECT_EQ(Drawn(*copy, index), Drawn(*list, index));
+  ReadComponent(*copy, written);
+  EXPECT_EQ(WriteComponent(*copy), written);
+  EXPECT_EQ(DrawnImages(*copy), DrawnImages(*list));
 }
 
 TEST(ImageList, AChangeHandlerMayFreeLinksAndTheList) {

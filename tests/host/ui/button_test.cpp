@@ -1,3 +1,5 @@
+#include <map>
+
 #include "host/ui/standard/bit_btn.h"
 #include "host/ui/standard/memo.h"
 #include "tests/support/form_fixture.h"
@@ -81,6 +83,66 @@ TEST_F(Button, AStandardKindEndsAModalFormUntilItsGlyphIsReplaced) {
   EXPECT_EQ(button->GetCaption(), L"OK");
   button->GetGlyph().SetSize(4, 4);
   EXPECT_EQ(button->GetKind(), bkCustom);
+}
+
+TEST_F(Button, EachStandardKindBringsItsCaptionGlyphAndModalResult) {
+  const struct {
+    TBitBtnKind Kind;
+    std::wstring_view Caption;
+    TModalResult Result;
+    bool Default;
+    bool Cancel;
+  } cases[] = {
+      {bkOK, L"OK", mrOk, true, false},
+      {bkCancel, L"Cancel", mrCancel, false, true},
+      {bkHelp, L"&Help", mrNone, false, false},
+      {bkYes, L"&Yes", mrYes, true, false},
+      {bkNo, L"&No", mrNo, false, true},
+      {bkClose, L"&Close", mrNone, false, false},
+      {bkAbort, L"Abort", mrAbort, false, false},
+      {bkRetry, L"&Retry", mrRetry, false, false},
+      {bkIgnore, L"&Ignore", mrIgnore, false, false},
+      {bkAll, L"&All", mrAll, false, false},
+  };
+  std::map<std::vector<COLORREF>, TBitBtnKind> glyphs;
+  for (const auto& [kind, caption, result, isDefault, cancel] : cases) {
+    auto* const button = AddButton<TBitBtn>(10, "click");
+    button->SetKind(kind);
+    EXPECT_EQ(button->GetCaption(), caption) << kind;
+    EXPECT_EQ(button->GetModalResult(), result) << kind;
+    EXPECT_EQ(button->GetDefault(), isDefault) << kind;
+    EXPECT_EQ(button->GetCancel(), cancel) << kind;
+    EXPECT_EQ(button->GetNumGlyphs(), 2) << kind;
+    TBitmap& glyph = button->GetGlyph();
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < glyph.GetHeight(); ++y) {
+      for (int x = 0; x < glyph.GetWidth(); ++x) pixels.push_back(glyph.GetCanvas().GetPixel(x, y));
+    }
+    const COLORREF transparent = pixels.at((glyph.GetHeight() - 1) * glyph.GetWidth());
+    EXPECT_GT(std::ranges::count(pixels, transparent), 100) << kind;
+    EXPECT_GT(std::ranges::count_if(pixels, [&](COLORREF pixel) { return pixel != transparent; }),
+              60)
+        << kind;
+    glyphs.emplace(pixels, kind);
+    button->Free();
+  }
+  // The tick of bkOK and bkYes alike; every other kind has a glyph of its own.
+  EXPECT_EQ(glyphs.size(), std::size(cases) - 1);
+}
+
+TEST_F(Button, ACloseButtonClosesItsFormAndTheOthersEndAModalForm) {
+  auto* const button = AddButton<TBitBtn>(10, "click");
+  button->SetKind(bkClose);
+  ShowForm();
+  Click(CenterOf(*button));
+  EXPECT_FALSE(Form->GetVisible());
+  EXPECT_THAT(TakeLog(), ElementsAre("click"));
+
+  for (const TBitBtnKind kind : {bkAll, bkRetry}) {
+    button->SetKind(kind);
+    Form->OnActivate = [&](TObject*) { PostMessageW(button->GetHandle(), BM_CLICK, 0, 0); };
+    EXPECT_EQ(Form->ShowModal(), kind == bkAll ? mrAll : mrRetry);
+  }
 }
 
 TEST_F(Button, TheGlyphIsTransparentAndHasADisabledPicture) {

@@ -54,6 +54,24 @@ TEST_F(DrawnControls, ANewControlHasTheDefaultsThatItsClassPublishes) {
   }
 }
 
+TEST_F(DrawnControls, APanelsSpaceBevelTakesTheRoomOfABevelAndShowsNone) {
+  auto* const panel = Add<TPanel>(Bounds(10, 10, 100, 60));
+  panel->SetColor(clYellow);
+  auto* const inside = Add<TPanel>({}, panel);
+  inside->SetAlign(alClient);
+  inside->SetBevelOuter(bvNone);
+  inside->SetColor(clBlue);
+  ShowForm();
+  for (const TPanelBevel bevel : {bvRaised, bvSpace}) {
+    panel->SetBevelOuter(bevel);
+    EXPECT_EQ(inside->GetBoundsRect(), (TRect{1, 1, 99, 59})) << bevel;
+    const TScreenshot image = CaptureClient(*panel);
+    EXPECT_EQ(image.Count(ColorToRGB(clBlue)), 98 * 58) << bevel;
+    EXPECT_EQ(image.Count(ColorToRGB(clYellow)), bevel == bvSpace ? 100 * 60 - 98 * 58 : 0)
+        << bevel;
+  }
+}
+
 TEST_F(DrawnControls, ALabelFitsItsTextFromTheEdgeThatItIsJustifiedTo) {
   TLabel* const label = Add<TLabel>({100, 10, 200, 20});
   label->SetAlignment(taRightJustify);

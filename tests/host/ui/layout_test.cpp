@@ -57,6 +57,18 @@ TEST_F(Layout, AnchorsSurviveShrinkingToNothing) {
   }
 }
 
+TEST_F(Layout, ACustomAlignedControlStaysWhereItIsPut) {
+  // Its parent's OnAlignPosition, which would place it, is only stored.
+  TControl* const custom = Add<TGraphicProbe>({300, 250, 390, 290});
+  TControl* const anchored = Add<TGraphicProbe>({300, 250, 390, 290});
+  for (TControl* const control : {custom, anchored}) control->SetAnchors({akRight, akBottom});
+  custom->SetAlign(alCustom);
+  AddAligned(alTop, {0, 0, 10, 20});
+  Form->SetClientWidth(500);
+  EXPECT_EQ(custom->GetBoundsRect(), (TRect{300, 250, 390, 290}));
+  EXPECT_EQ(anchored->GetBoundsRect(), (TRect{400, 250, 490, 290}));
+}
+
 TEST_F(Layout, SizesKeepWithinConstraintsAndWhatWindowsCanHold) {
   TControl* const control = Add<TWindowProbe>({0, 0, 50, 50});
   ShowForm();
