@@ -107,6 +107,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   friend class TWinControl;
 
   void ReadResource();
+  HWND MainMDIClient() const;
+  bool HasMDIChildren() const;
   void PrepareFirstShow();
   TRect FirstShownBounds() const;
   void Activated();

@@ -80,19 +80,32 @@ int PixelsPerInchOf(HWND window) {
   return ppi > 0 ? ppi : TScreen::GetPixelsPerInch();
 }
 
+EInvalidOperation NoMDIForm() {
+  return EInvalidOperation(L"An MDI child form needs a main form that is an fsMDIForm");
+}
+
 }  // namespace
+
+/// The window that the MDI children of the application's main form lie in, if it has one.
+HWND TCustomForm::MainMDIClient() const {
+  TCustomForm* const main = Application().GetMainForm();
+  if (!main || main == this || main->GetFormStyle() != fsMDIForm) return nullptr;
+  return main->GetHandle() ? main->GetClientHandle() : nullptr;
+}
+
+bool TCustomForm::HasMDIChildren() const {
+  const HWND client = GetClientHandle();
+  return client && std::ranges::any_of(Screen().GetForms(), [client](const TCustomForm* form) {
+           return form->GetFormStyle() == fsMDIChild && form->HandleAllocated() &&
+                  ::GetParent(form->PeekHandle()) == client;
+         });
+}
 
 void TCustomForm::CreateParams(TCreateParams& params) {
   TScrollingWinControl::CreateParams(params);
   if (GetParent()) return;
   if (FFormStyle == fsMDIChild) {
-    TCustomForm* const main = Application().GetMainForm();
-    if (main && main != this && main->GetFormStyle() == fsMDIForm && main->GetHandle()) {
-      params.WndParent = main->GetClientHandle();
-    }
-    if (!params.WndParent) {
-      throw EInvalidOperation(L"An MDI child form needs a main form that is an fsMDIForm");
-    }
+    params.WndParent = MainMDIClient();
     params.Style |= FrameStyle(FBorderStyle) & ~WS_POPUP;
     params.ExStyle |= WS_EX_MDICHILD | FrameExStyle(FBorderStyle);
     return;
@@ -104,6 +117,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   FClientHandle = nullptr;
+  if (FFormStyle == fsMDIChild && !GetParent() && !MainMDIClient()) throw NoMDIForm();
   TScrollingWinControl::CreateWnd();
   if (FFormStyle != fsMDIForm) return;
   CLIENTCREATESTRUCT children{nullptr, 0xFF00};
@@ -127,6 +141,14 @@ void TCustomForm::SetBorderStyle(TBorderStyle style) {
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
+  // A form file may name the style before the application has its main form.
+  if (style == fsMDIChild && style != FFormStyle && !IsLoading() && !GetParent() &&
+      !MainMDIClient()) {
+    throw NoMDIForm();
+  }
+  if (FFormStyle == fsMDIForm && style != fsMDIForm && HasMDIChildren()) {
+    throw EInvalidOperation(L"A form that has MDI children must stay an fsMDIForm");
+  }
   const TFormStyle old = std::exchange(FFormStyle, style);
   if (old == style || !HandleAllocated()) return;
   const auto isMDI = [](TFormStyle each) { return each == fsMDIForm || each == fsMDIChild; };

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "host/core/form_reader.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
 #include "tests/support/form_fixture.h"
@@ -106,10 +107,34 @@ TEST_F(FormFrame, AToolWindowHasASmallCaptionAndTheSizeableOneASizingFrame) {
   EXPECT_LT(*captions[true].begin(), *captions[false].begin());
 }
 
-TEST_F(FormFrame, AnMDIChildLiesInsideTheMainFormAndMinimisesWhenClosed) {
+TEST_F(FormFrame, AnMDIChildNeedsAnMDIMainFormWhenItIsMadeOrShown) {
   const TOwned<TForm> lost(Create<TForm>(nullptr));
-  lost->SetFormStyle(fsMDIChild);
+  EXPECT_THROW(lost->SetFormStyle(fsMDIChild), EInvalidOperation);
+  EXPECT_EQ(lost->GetFormStyle(), fsNormal);
+
+  // A form file may name the style before there is a main form; asking for the form's measures
+  // then raises nothing, and showing it does.
+  ReadComponent(*lost, "object Lost: TForm\n  FormStyle = fsMDIChild\nend\n");
+  EXPECT_EQ(lost->GetFormStyle(), fsMDIChild);
+  EXPECT_NO_THROW(lost->GetClientRect());
   EXPECT_THROW(lost->Show(), EInvalidOperation);
+
+  const TOwned<TForm> main(Application().CreateForm<TForm>());
+  main->SetFormStyle(fsMDIForm);
+  main->Show();
+  {
+    const TOwned<TForm> child(Create<TForm>(nullptr));
+    child->SetFormStyle(fsMDIChild);
+    child->Show();
+    EXPECT_THROW(main->SetFormStyle(fsNormal), EInvalidOperation);
+    EXPECT_EQ(main->GetFormStyle(), fsMDIForm);
+    EXPECT_TRUE(IsWindow(child->GetHandle()));
+  }
+  main->SetFormStyle(fsNormal);
+  main->Hide();
+}
+
+TEST_F(FormFrame, AnMDIChildLiesInsideTheMainFormAndMinimisesWhenClosed) {
 
   const TOwned<TForm> main(Application().CreateForm<TForm>());
   main->SetFormStyle(fsMDIForm);
