@@ -135,7 +135,6 @@ TEST_F(FormFrame, AnMDIChildNeedsAnMDIMainFormWhenItIsMadeOrShown) {
 }
 
 TEST_F(FormFrame, AnMDIChildLiesInsideTheMainFormAndMinimisesWhenClosed) {
-
   const TOwned<TForm> main(Application().CreateForm<TForm>());
   main->SetFormStyle(fsMDIForm);
   main->SetBounds(50, 50, 600, 400);
