@@ -21,6 +21,9 @@ class LU_API TluPageViewerPage : public TluCustomBackground {
 
   /// Unless Align is alClient, a page in a viewer fills that whatever is asked for.
   void SetBounds(int left, int top, int width, int height) override;
+  /// The viewer, which may show the page at any time: wherever the page lies, the viewer cannot go
+  /// into it.
+  const TControl* GetKeeper() const override;
 
  protected:
   TluBackgroundSources GetBackgroundSources() const override;

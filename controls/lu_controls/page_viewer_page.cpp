@@ -45,6 +45,8 @@ void TluPageViewerPage::SetBounds(int left, int top, int width, int height) {
   TluCustomBackground::SetBounds(area.Left, area.Top, area.Right, area.Bottom);
 }
 
+const TControl* TluPageViewerPage::GetKeeper() const { return PageViewer.Get(); }
+
 TluBackgroundSources TluPageViewerPage::GetBackgroundSources() const {
   return PageViewer ? PageViewer->FSources : TluBackgroundSources();
 }

@@ -26,6 +26,8 @@ namespace {
 bool LiesInside(const TControl* control, const TControl& container) {
   for (const TControl* ancestor = control; ancestor; ancestor = ancestor->GetParent()) {
     if (ancestor == &container) return true;
+    const TControl* const keeper = ancestor->GetKeeper();
+    if (keeper && keeper != ancestor->GetParent() && LiesInside(keeper, container)) return true;
   }
   return false;
 }

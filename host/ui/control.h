@@ -43,8 +43,12 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   // Place.
 
   TWinControl* GetParent() const { return FParent; }
-  /// A parent frees its children with itself. Raises EInvalidOperation for a circle.
+  /// A parent frees its children with itself. Raises EInvalidOperation for a circle, also one
+  /// through the control that keeps this one (GetKeeper).
   void SetParent(TWinControl* parent);
+  /// The control that this one belongs inside besides its parent, which may show it there at any
+  /// time: a viewer's page's viewer. None by default.
+  virtual const TControl* GetKeeper() const { return nullptr; }
   void BringToFront();
 
   /// The outer rectangle, in the parent's client coordinates or else on the screen.

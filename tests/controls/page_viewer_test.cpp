@@ -7,6 +7,7 @@
 #include "host/ui/standard/button.h"
 #include "host/ui/standard/edit.h"
 #include "host/ui/standard/label.h"
+#include "host/ui/standard/panel.h"
 #include "tests/engine/transition_fixture.h"
 
 namespace lumora::test {
@@ -198,6 +199,28 @@ TEST_F(PageViewer, AnExceptionFromOnChangePageReachesTheCallerAndLeavesNoCover) 
   EXPECT_THROW(Pages().Delete(0), EInvalidOperation);
   EXPECT_EQ(Describe(), "2*3");
   ExpectNothingLeft();
+}
+
+// A page lies inside its viewer wherever it is, since the viewer may show it at any time: the
+// viewer going into it would be a circle, which showing the page, or freeing it, would meet.
+TEST_F(PageViewer, CannotGoIntoAPageOfItsOwnWhereverThatLies) {
+  AddViewer();
+  Viewer->SetAnimation(nullptr);
+  TluPageViewerPage& unshown = *Pages().Add()->GetPage();
+  auto* const elsewhere = Add<TPanel>({250, 10, 350, 100});
+  Page(0).SetParent(elsewhere);
+  auto* const inner = Create<TPanel>(Form.Get());
+  inner->SetParent(&unshown);
+  unshown.SetParent(nullptr);
+  for (TWinControl* const into : std::initializer_list<TWinControl*>{&unshown, inner, &Page(0)}) {
+    EXPECT_THROW(Viewer->SetParent(into), EInvalidOperation);
+    EXPECT_EQ(Viewer->GetParent(), Form.Get());
+  }
+  for (const int index : {3, 0, 1}) Viewer->SetPageIndex(index);
+  EXPECT_EQ(inner->GetParent(), &unshown);
+  unshown.Free();
+  Page(1).Free();
+  EXPECT_EQ(Viewer->GetActivePage()->GetParent(), Viewer.Get());
 }
 
 TEST_F(PageViewer, APageFillsItAndShowsItsPicture) {
