@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/lu_effect/registry.h"
+#include "engine/lu_freeze/covers.h"
 #include "host/core/callback_boundary.h"
 #include "host/core/class_info.h"
 #include "host/core/form_writer.h"
@@ -52,6 +53,9 @@ void FillPackageCaches() {
     host::CreateComponent(*type, form.Get());
   }
   host::WriteComponent(*form);
+  // The covers of a freeze are made by the engine alone, perhaps first in the run.
+  TluLockControl::Class();
+  TluLockPopup::Class();
 }
 
 /// Steps are counted from `first`; the warm-ups' are negative.
