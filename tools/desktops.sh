@@ -58,8 +58,10 @@ add_x86() {
 }
 
 # start_desktop FOLDER [DISPLAY]: with a DISPLAY, uses that in place of a private X server.
+# Wine's errors go to the desktop's log, which is shown only if the desktop fails to start: without
+# them, a program that ended before it had begun reads only "ShellExecuteEx failed: Internal error".
 start_desktop() (
-  export WINEPREFIX=$1 TMPDIR=$1 DISPLAY=${2:-} WINEDEBUG=-all
+  export WINEPREFIX=$1 TMPDIR=$1 DISPLAY=${2:-} WINEDEBUG=-all,err+all
   mkdir "$1"
   cd "$1"
   cp -al "$template"/{drive_c,dosdevices} .
