@@ -7,7 +7,8 @@
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 template=$PWD/build/wine/template
-export WINEDEBUG=${WINEDEBUG:--all,warn+heap}  # warn+heap poisons freed blocks.
+# warn+heap poisons freed blocks; warn+heap and err+heap say where a block was found damaged.
+export WINEDEBUG=${WINEDEBUG:--all,warn+heap,err+heap}
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 
 # What a prefix is made from: it is made anew when Wine or its 32-bit half has changed.
