@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "host/core/win32.h"
+#include "host/ui/timer.h"
 #include "tests/harness/planted_library.h"
+#include "tests/support/form_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -46,6 +51,32 @@ class SuiteSetUp : public testing::Test {
 TEST_F(SuiteSetUp, FailsEachTestOfTheSuite) {}
 
 TEST(Skip, FailsThough) { GTEST_SKIP() << "skipped on purpose"; }
+
+class FormFixture : public TFormFixture {};
+
+// The fixture takes the exceptions that reach the application only while it lasts: those of the
+// next test still fail it.
+TEST_F(FormFixture, GivesTheApplicationsExceptionsBack) {}
+
+// Exceptions that reach the application from a timer's tick, outside the form fixture: each fails
+// the test at once, by its class and message, where a box would wait for the watchdog.
+TEST(Exception, ReachesTheApplication) {
+  const std::vector<std::function<void()>> raisers = {
+      [] { throw host::EConvertError(L"One of ours, raised on purpose"); },
+      [] { throw std::out_of_range("A standard one, raised on purpose"); },
+  };
+  for (const std::function<void()>& raise : raisers) {
+    bool raised = false;
+    const host::TOwned<host::TTimer> timer = host::CreateOwned<host::TTimer>();
+    timer->SetInterval(1);
+    timer->OnTimer = [&](host::TObject*) {
+      timer->SetEnabled(false);
+      raised = true;
+      raise();
+    };
+    PumpUntil([&] { return raised; });
+  }
+}
 
 TEST(Heap, FreedTwice) {
   void* volatile block = std::malloc(64);

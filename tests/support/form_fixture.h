@@ -27,7 +27,7 @@ inline TScreenshot CaptureClient(const host::TControl& control) {
 /// reaches the application fails the test, unless the test takes it with TakeReported.
 class TFormFixture : public testing::Test {
  protected:
-  TFormFixture() {
+  TFormFixture() : FOuterHandler(host::Application().OnException) {
     host::Application().OnException = [this](host::TObject*, const host::Exception& exception) {
       FReported.emplace_back(exception.what());
     };
@@ -37,7 +37,7 @@ class TFormFixture : public testing::Test {
   ~TFormFixture() override {
     Form.Reset();
     Pump();
-    host::Application().OnException = nullptr;
+    host::Application().OnException = FOuterHandler;
     EXPECT_THAT(FReported, testing::IsEmpty());
   }
 
@@ -88,6 +88,7 @@ class TFormFixture : public testing::Test {
   std::vector<std::string> Log;
 
  private:
+  host::TExceptionEvent FOuterHandler;  // That of the program's main, which fails the test.
   std::vector<std::string> FReported;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+#include "tests/support/exception_check.h"
 #include "tests/support/heap_check.h"
 #include "tests/support/watchdog.h"
 #endif
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 #endif
   listeners.Append(new TSkipFails);
 #ifdef _WIN32
+  lumora::test::FailOnApplicationExceptions();
   return lumora::test::RunWatchedTests();
 #else
   return RUN_ALL_TESTS();
