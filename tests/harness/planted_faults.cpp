@@ -11,24 +11,40 @@
 #include "host/core/win32.h"
 #include "host/ui/timer.h"
 #include "tests/harness/planted_library.h"
+#include "tests/support/crash_report.h"
 #include "tests/support/form_fixture.h"
 
 namespace lumora::test {
 namespace {
 
 /// Crashes before main, as a static initialiser of ours would, or ends there without a word, as
-/// Wine's loader sometimes does.
+/// Wine's loader sometimes does; or ends there with success, before a test could be listed or run.
 const bool Loaded = [] {
   if (FaultPlanted("crash-on-load")) Crash();
   if (FaultPlanted("silent-exit")) ExitProcess(3);
+  if (FaultPlanted("success-before-main")) std::exit(0);
   return true;
 }();
 
-/// Crashes before the first test, as a unit's StartUp would; or in Wine's GDI.
+/// Makes Wine's GDI fault as it does now and then before the first test: reading its handle table,
+/// which is made unreadable here, as it looks up a handle that is good.
+void FaultInGdisHandleTable() {
+  const HGDIOBJ brush = GetStockObject(WHITE_BRUSH);
+  MEMORY_BASIC_INFORMATION table{};
+  VirtualQuery(GdiHandleTable(), &table, sizeof table);
+  DWORD was = 0;
+  VirtualProtect(table.BaseAddress, table.RegionSize, PAGE_NOACCESS, &was);
+  GetObjectType(brush);
+}
+
+/// Crashes before the first test, as a unit's StartUp would, also inside Wine's GDI when handed a
+/// null pointer; or fails there as Wine itself does.
 class TPlantedEnvironment : public testing::Environment {
   void SetUp() override {
     if (FaultPlanted("crash-in-set-up")) Crash();
-    if (FaultPlanted("crash-in-gdi")) CreateBrushIndirect(static_cast<const LOGBRUSH*>(nullptr));
+    if (FaultPlanted("exit-in-set-up")) ExitProcess(3);
+    if (FaultPlanted("null-into-gdi")) CreateBrushIndirect(static_cast<const LOGBRUSH*>(nullptr));
+    if (FaultPlanted("wine-gdi-fault")) FaultInGdisHandleTable();
   }
 };
 
@@ -51,6 +67,20 @@ class SuiteSetUp : public testing::Test {
 TEST_F(SuiteSetUp, FailsEachTestOfTheSuite) {}
 
 TEST(Skip, FailsThough) { GTEST_SKIP() << "skipped on purpose"; }
+
+// The program ends with success after the test has failed, as a test that calls the function that
+// the fault names would; or after it has also taken away the file by which GoogleTest tells that
+// it finished, so that only the count of the tests that passed can tell.
+TEST(Exit, AfterAFailure) {
+  ADD_FAILURE() << "The test failed on purpose";
+  if (FaultPlanted("exit")) std::exit(0);
+  if (FaultPlanted("_Exit")) std::_Exit(0);
+  if (FaultPlanted("ExitProcess")) ExitProcess(0);
+  if (FaultPlanted("exit-unmarked")) {
+    DeleteFileA(std::getenv("TEST_PREMATURE_EXIT_FILE"));
+    std::exit(0);
+  }
+}
 
 class FormFixture : public TFormFixture {};
 

@@ -7,6 +7,8 @@
 
 #include "host/core/win32.h"
 
+#include <winternl.h>
+
 namespace lumora::test {
 namespace {
 
@@ -57,6 +59,15 @@ void WriteStack(CONTEXT context, char* text, std::size_t size) {
 #endif
 }
 
+/// Whether `address` lies in the memory of GDI's handle table.
+bool InGdiHandleTable(const void* address) {
+  MEMORY_BASIC_INFORMATION table{};
+  MEMORY_BASIC_INFORMATION touched{};
+  return GdiHandleTable() && VirtualQuery(GdiHandleTable(), &table, sizeof table) &&
+         VirtualQuery(address, &touched, sizeof touched) &&
+         touched.AllocationBase == table.AllocationBase;
+}
+
 TFailProcess Fail = nullptr;
 DWORD MainThread = 0;
 
@@ -70,15 +81,17 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
   }
   // An access violation says what it touched: read (0) or written (1), and where.
   const bool access = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION;
+  const auto* const touched =
+      access ? reinterpret_cast<const void*>(record.ExceptionInformation[1]) : nullptr;
   const char* const thread = GetCurrentThreadId() == MainThread ? "main" : "another";
   static char reason[3 * MAX_PATH + StackText];  // Not on a stack that may have overflowed.
   std::snprintf(
       reason, sizeof reason,
-      "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d); the "
-      "stack:",
-      record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase, thread,
-      access ? reinterpret_cast<void*>(record.ExceptionInformation[1]) : nullptr,
-      access ? static_cast<int>(record.ExceptionInformation[0]) : -1);
+      "crashed: exception %08lX at %p (%s, loaded at %p) on the %s thread, touching %p (%d)%s; "
+      "the stack:",
+      record.ExceptionCode, record.ExceptionAddress, module, code.AllocationBase, thread, touched,
+      access ? static_cast<int>(record.ExceptionInformation[0]) : -1,
+      access && InGdiHandleTable(touched) ? " in GDI's handle table" : "");
   WriteStack(*crash->ContextRecord, reason, sizeof reason);
   Fail(reason);
   return EXCEPTION_EXECUTE_HANDLER;
@@ -98,6 +111,22 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
 }
 
 }  // namespace
+
+const void* GdiHandleTable() {
+  // The field's offset in the process block, which no header of the toolchain names.
+#ifdef _WIN64
+  constexpr std::size_t TableField = 0xF8;
+#else
+  constexpr std::size_t TableField = 0x94;
+#endif
+  PROCESS_BASIC_INFORMATION process{};
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process,
+                                sizeof process, nullptr) != 0) {
+    return nullptr;
+  }
+  const auto* const peb = reinterpret_cast<const char*>(process.PebBaseAddress);
+  return *reinterpret_cast<const void* const*>(peb + TableField);
+}
 
 std::string DescribeCode(std::uint64_t address) {
   char text[MAX_PATH + 32] = "";

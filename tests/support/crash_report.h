@@ -11,11 +11,16 @@ namespace lumora::test {
 using TFailProcess = void (*)(const char* reason);
 
 /// From now on, a crash ends the process through `fail`, with a reason that names the exception,
-/// the module and the thread, and for an access violation the address touched. Faults are taken at
-/// first sight, as Wine swallows one inside some window procedures; an uncaught C++ exception goes
-/// on to std::terminate, which says what it was; an abort is a crash too. Call it on the main
-/// thread.
+/// the module and the thread, and for an access violation the address touched and whether it lies
+/// in GDI's handle table. Faults are taken at first sight, as Wine swallows one inside some window
+/// procedures; an uncaught C++ exception goes on to std::terminate, which says what it was; an
+/// abort is a crash too. Call it on the main thread.
 void ReportCrashesTo(TFailProcess fail);
+
+/// The table in which GDI looks up each of its handles, shared with the system (the process block's
+/// GdiSharedHandleTable). Now and then, before a program's first test, Wine's own GDI code faults
+/// reading it, and a crash that touched it says so.
+const void* GdiHandleTable();
 
 /// "module+offset" of a return address, for tools/symbolize, which names the call before it.
 std::string DescribeCode(std::uint64_t address);

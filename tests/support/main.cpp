@@ -4,6 +4,7 @@
 #ifdef _WIN32
 #include "tests/support/exception_check.h"
 #include "tests/support/heap_check.h"
+#include "tests/support/run_report.h"
 #include "tests/support/watchdog.h"
 #endif
 
@@ -22,6 +23,9 @@ class TSkipFails : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  lumora::test::SayThatMainBegan();
+#endif
   testing::InitGoogleMock(&argc, argv);
   // Checks that fail a test as it ends. GoogleTest tells the listeners of a test's end in the
   // reverse order, so the printer, which came first, shows their failures; a skip is seen first.
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
 #endif
   listeners.Append(new TSkipFails);
 #ifdef _WIN32
+  listeners.Append(new lumora::test::TBriefCount);
   lumora::test::FailOnApplicationExceptions();
   return lumora::test::RunWatchedTests();
 #else

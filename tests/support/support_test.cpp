@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/text.h"
+#include "tests/support/crash_report.h"
 
 namespace lumora::test {
 namespace {
@@ -96,6 +97,17 @@ TEST(SupportEnvironment, TheCommonControlsAreTheVersionThatTheManifestNames) {
   EXPECT_THAT(host::LowerCase(path), testing::HasSubstr(L"microsoft.windows.common-controls_"))
       << host::ToUtf8(path);
   EXPECT_THAT(std::wstring(path), testing::HasSubstr(L"_6.0.")) << host::ToUtf8(path);
+}
+
+// A crash report tells Wine's own fault in GDI by the table that it touched; a wrong field of the
+// process block would point elsewhere, and that fault would fail the program instead of running it
+// again. The table is a block of memory of its own, of an entry for each of 65,536 handles.
+TEST(SupportEnvironment, FindsGdisHandleTable) {
+  MEMORY_BASIC_INFORMATION table{};
+  ASSERT_NE(GdiHandleTable(), nullptr);
+  ASSERT_NE(VirtualQuery(GdiHandleTable(), &table, sizeof table), 0U);
+  EXPECT_EQ(table.AllocationBase, GdiHandleTable());
+  EXPECT_GE(table.RegionSize, 0x10000U * 16) << table.RegionSize;
 }
 
 }  // namespace
