@@ -1,6 +1,7 @@
 #include "tests/support/crash_report.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -113,19 +114,35 @@ LONG WINAPI ReportUnhandled(EXCEPTION_POINTERS* crash) {
 }  // namespace
 
 const void* GdiHandleTable() {
-  // The field's offset in the process block, which no header of the toolchain names.
-#ifdef _WIN64
-  constexpr std::size_t TableField = 0xF8;
-#else
-  constexpr std::size_t TableField = 0x94;
-#endif
+  // The offsets of fields in the system's blocks, which no header of the toolchain names.
   PROCESS_BASIC_INFORMATION process{};
   if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process,
                                 sizeof process, nullptr) != 0) {
     return nullptr;
   }
-  const auto* const peb = reinterpret_cast<const char*>(process.PebBaseAddress);
-  return *reinterpret_cast<const void* const*>(peb + TableField);
+  const auto processBlock = reinterpret_cast<std::uintptr_t>(process.PebBaseAddress);
+#ifdef _WIN64
+  return *reinterpret_cast<const void* const*>(processBlock + 0xF8);
+#else
+  // Wine gives a 32-bit thread a 64-bit block too, which the 32-bit one names in its GdiBatchCount,
+  // and its GDI then reads the table from the 64-bit process block, of the 32-bit address space.
+  struct {
+    NTSTATUS ExitStatus;
+    std::uintptr_t ThreadBlock;
+    CLIENT_ID Ids;
+    KAFFINITY Processors;
+    LONG Priorities[2];
+  } thread{};
+  if (NtQueryInformationThread(GetCurrentThread(), ThreadBasicInformation, &thread, sizeof thread,
+                               nullptr) != 0) {
+    return nullptr;
+  }
+  const auto field = [](std::uintptr_t at) { return *reinterpret_cast<const std::uint32_t*>(at); };
+  if (const std::uint32_t threadBlock64 = field(thread.ThreadBlock + 0xF70)) {
+    return reinterpret_cast<const void*>(field(field(threadBlock64 + 0x60) + 0xF8));
+  }
+  return reinterpret_cast<const void*>(field(processBlock + 0x94));
+#endif
 }
 
 std::string DescribeCode(std::uint64_t address) {
