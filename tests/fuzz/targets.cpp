@@ -7,6 +7,7 @@
 #include "host/core/form_file/parser.h"
 #include "host/core/form_file/printer.h"
 #include "host/core/text.h"
+#include "host/graphics/list_limits.h"
 #include "host/graphics/open_list_stream.h"
 
 namespace lumora::test {
@@ -57,12 +58,18 @@ void CheckFilled(const pixels::TDecodedImage& image) {
   Assert(std::ssize(image.Pixels) == std::int64_t{image.Width} * image.Height);
 }
 
+/// Whether `count` images of that size lie within the limits of a list.
+bool FitsAList(std::int64_t count, std::int64_t width, std::int64_t height) {
+  return count >= 0 && count <= host::MaxListImages && width >= 1 && width <= host::MaxListSide &&
+         height >= 1 && height <= host::MaxListSide &&
+         count * width * height <= static_cast<std::int64_t>(host::MaxListPixels);
+}
+
 /// Decodes bytes as an image list's stored images, as the host reads its Bitmap.
 void DecodeListStream(std::span<const std::uint8_t> bytes) {
-  constexpr int MaxSide = 8192;
   try {
-    const host::TStreamedImages images = host::ReadOpenListStream(bytes, MaxSide);
-    Assert(images.Width <= MaxSide && images.Height <= MaxSide && images.Count >= 0);
+    const host::TStreamedImages images = host::ReadOpenListStream(bytes);
+    Assert(FitsAList(images.Count, images.Width, images.Height));
     Assert(std::ssize(images.Pixels) == std::int64_t{images.Count} * images.Width * images.Height);
   } catch (const host::EInvalidGraphic&) {
   }
