@@ -7,6 +7,7 @@
 #include "host/core/exceptions.h"
 #include "host/graphics/com_stream.h"
 #include "host/graphics/dib_section.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::host {
 namespace {
@@ -59,18 +60,20 @@ bool IsSystemListStream(std::span<const std::uint8_t> data) {
 }
 
 std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data, TSize& size) {
+  const TSystemListLayout layout = InspectSystemListStream(data);
   TComPtr<IStream> stream;
   OpenMemoryStream(stream, data);
   const TImageListHandle list(ImageList_Read(stream.Get()));
   if (!list) throw EInvalidGraphic(L"Invalid image list: the system cannot read it");
-  int width = 0;
-  int height = 0;
-  ImageList_GetIconSize(list.Get(), &width, &height);
-  std::vector<TArgbImage> images;
-  for (int index = 0; index < ImageList_GetImageCount(list.Get()); ++index) {
-    images.push_back(ImageOf(list.Get(), index));
+  TSize read;
+  ImageList_GetIconSize(list.Get(), &read.Width, &read.Height);
+  if (ImageList_GetImageCount(list.Get()) != layout.Count ||
+      read != TSize{layout.Width, layout.Height}) {
+    throw EInvalidGraphic(L"Invalid image list: the system read another one");
   }
-  size = {width, height};
+  std::vector<TArgbImage> images;
+  for (int index = 0; index < layout.Count; ++index) images.push_back(ImageOf(list.Get(), index));
+  size = read;
   return images;
 }
 

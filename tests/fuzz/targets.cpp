@@ -1,6 +1,7 @@
 #include "tests/fuzz/targets.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/pixels/pcx.h"
 #include "engine/pixels/records.h"
@@ -9,6 +10,7 @@
 #include "host/core/text.h"
 #include "host/graphics/list_limits.h"
 #include "host/graphics/open_list_stream.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::test {
 namespace {
@@ -65,8 +67,29 @@ bool FitsAList(std::int64_t count, std::int64_t width, std::int64_t height) {
          count * width * height <= static_cast<std::int64_t>(host::MaxListPixels);
 }
 
+/// The layout of bytes as the system's stream of an image list, unless the host refuses them.
+std::optional<host::TSystemListLayout> SystemListLayout(std::span<const std::uint8_t> bytes) {
+  try {
+    return host::InspectSystemListStream(bytes);
+  } catch (const host::EInvalidGraphic&) {
+    return std::nullopt;
+  }
+}
+
+/// Checks bytes as the system's stream of an image list, as the host does before the system
+/// reads them. What passes passes only whole.
+void InspectSystemListStream(std::span<const std::uint8_t> bytes) {
+  const auto layout = SystemListLayout(bytes);
+  if (!layout) return;
+  Assert(FitsAList(layout->Count, layout->Width, layout->Height));
+  Assert(layout->Bits == 4 || layout->Bits == 8 || layout->Bits == 16 || layout->Bits == 24 ||
+         layout->Bits == 32);
+  Assert(!SystemListLayout(bytes.first(bytes.size() - 1)));
+}
+
 /// Decodes bytes as an image list's stored images, as the host reads its Bitmap.
 void DecodeListStream(std::span<const std::uint8_t> bytes) {
+  InspectSystemListStream(bytes);
   try {
     const host::TStreamedImages images = host::ReadOpenListStream(bytes);
     Assert(FitsAList(images.Count, images.Width, images.Height));
