@@ -9,6 +9,7 @@
 #include "host/core/exceptions.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
+#include "host/graphics/com_stream.h"
 #include "host/graphics/image_list.h"
 #include "tests/host/graphics/image_testing.h"
 #include "tests/support/support.h"
@@ -216,6 +217,55 @@ TEST(SystemListStream, EachDamagedStreamIsRefusedOrReadExactlyAndLeavesNothingBe
   pass();
   EXPECT_EQ(CountGdiObjects(), objects);
   EXPECT_LE(HeapBytes(), heap + 64 * 1024);
+}
+
+/// The image as blended onto white, as the system draws it.
+TPixels OnWhite(const TArgbImage& image) {
+  TPixels pixels;
+  for (const std::uint32_t pixel : image.GetPixels()) {
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t blended = 0;
+    for (const int shift : {0, 8, 16}) {
+      blended |= ((pixel >> shift & 0xFF) * alpha + 0xFF * (255 - alpha) + 127) / 255 << shift;
+    }
+    pixels.push_back(blended);
+  }
+  return pixels;
+}
+
+/// How the system draws an image of the list that it reads from `stream`, onto white.
+TPixels DrawnBySystem(const TBytes& stream, int index) {
+  TComPtr<IStream> memory;
+  OpenMemoryStream(memory, stream);
+  const TImageListHandle list(ImageList_Read(memory.Get()));
+  const auto target = Filled(ImageSize, 0xFFFFFF);
+  ImageList_Draw(list.Get(), index, target->GetCanvas().GetHandle(), 0, 0, ILD_NORMAL);
+  TPixels pixels;
+  for (int y = 0; y < ImageSize.Height; ++y) {
+    for (const std::uint32_t pixel : RowOf(*target, y)) pixels.push_back(pixel & 0xFFFFFF);
+  }
+  return pixels;
+}
+
+// The green image has no alpha at all, so the system draws it through its mask, unlike the others.
+TEST(SystemListStream, EachImageIsReadAsTheSystemDrawsIt) {
+  for (const UINT flags : {ILC_COLOR32, ILC_COLOR32 | ILC_MASK, ILC_COLOR24 | ILC_MASK}) {
+    const TBytes stream = Written(flags);
+    TSize size;
+    const std::vector<TArgbImage> images = ReadSystemListStream(stream, size);
+    ASSERT_EQ(images.size(), std::size_t{ImageCount});
+    for (int index = 0; index < ImageCount; ++index) {
+      const TPixels drawn = DrawnBySystem(stream, index);
+      const TPixels read = OnWhite(images[index]);
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+          // The system rounds its blend its own way.
+          EXPECT_NEAR(read[i] >> shift & 0xFF, drawn[i] >> shift & 0xFF, 1)
+              << "flags " << flags << ", image " << index << ", pixel " << i;
+        }
+      }
+    }
+  }
 }
 
 std::string Hexadecimal(const TBytes& bytes) {
