@@ -175,7 +175,8 @@ TEST(FormFileProperties, TheHostsEnumerationsTakeEveryValueOfTheClassLibrary) {
       ReadAndWrite(FormWith(type, "    BorderStyle = bsToolWindow\n"));
       ADD_FAILURE() << type;
     } catch (const EFormFileError& error) {
-      EXPECT_EQ(error.GetMessage(), L"Line 3: bsToolWindow is not a value of TBorderStyle");
+      EXPECT_EQ(error.GetMessage(),
+                L"Line 3: BorderStyle takes no bsToolWindow, which is not a value of TBorderStyle");
     }
   }
 }
@@ -205,6 +206,35 @@ TEST(FormFileProperties, WhatTheHostDoesNotModelIsRefusedWithItsLine) {
     ADD_FAILURE() << "BorderIcons";
   } catch (const EFormFileError& error) {
     EXPECT_EQ(error.GetMessage(), L"Line 2: THandlersForm has no property BorderIcons");
+  }
+}
+
+TEST(FormFileProperties, AValueThatThePropertyCannotTakeIsRefusedWithItsName) {
+  const std::pair<std::string_view, std::wstring_view> values[] = {
+      {"Caption = 12", L"Caption takes a string"},
+      {"Anchors = akLeft", L"Anchors takes a set"},
+      {"Anchors = [akLeft, akMiddle]",
+       L"Anchors takes no akMiddle, which is not a value of TAnchorKind"},
+      {"OnClick = 'Clicked'", L"OnClick takes a handler's name"},
+      {"PopupMenu = 3", L"PopupMenu takes a component's name"},
+      {"Left = 99999999999999999999", L"Left takes no 99999999999999999999, which is too large"},
+      {"Left = -$FFFFFFFFFFFFFFFFF", L"Left takes no -$FFFFFFFFFFFFFFFFF, which is too large"},
+      {"Font.Height = 1e999", L"Height takes no 1e999, which is out of range"},
+      {"Font.Height = -3.5E38s", L"Height takes no -3.5E38s, which is out of range"},
+  };
+  for (const auto& [line, message] : values) {
+    try {
+      ReadAndWrite(FormWith("TButton", "    Left = 1\n    " + std::string(line) + "\n"));
+      ADD_FAILURE() << line;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 4: " + std::wstring(message));
+    }
+  }
+  try {
+    ReadAndWrite("object Form1: THandlersForm\n  ClientWidth = 'wide'\nend\n");
+    ADD_FAILURE() << "ClientWidth";
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetMessage(), L"Line 2: ClientWidth takes a number or an identifier");
   }
 }
 
