@@ -139,10 +139,14 @@ void TControl::SetName(std::wstring_view name) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
-// Null takes the control out of its parent.
+// Null takes the control out of its parent. Only a windowed control holds others.
 void TControl::SetParentComponent(TComponent* parent) {
   auto* const control = dynamic_cast<TWinControl*>(parent);
-  if (control || !parent) SetParent(control);
+  if (parent && !control) {
+    throw EInvalidOperation(L"A " + std::wstring(ClassName()) + L" cannot lie inside a " +
+                            std::wstring(parent->ClassName()) + L", which holds no controls");
+  }
+  SetParent(control);
 }
 
 // A control's Left and Top are real properties, not the place of an icon. Designers also note the

@@ -4,6 +4,7 @@
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
+#include "host/core/text.h"
 #include "host/ui/form.h"
 #include "tests/support/form_fixture.h"
 
@@ -207,6 +208,23 @@ TEST(FormFileProperties, WhatTheHostDoesNotModelIsRefusedWithItsLine) {
   } catch (const EFormFileError& error) {
     EXPECT_EQ(error.GetMessage(), L"Line 2: THandlersForm has no property BorderIcons");
   }
+}
+
+// Written, such a control would go to the form, and read back differently.
+TEST(FormFileProperties, AControlInsideAComponentThatHoldsNoControlsIsRefusedWithItsLine) {
+  for (const std::string_view holder : {"TLabel", "TTimer"}) {
+    try {
+      ReadAndWrite(FormWith(holder, "    object Inner: TButton\n    end\n"));
+      ADD_FAILURE() << holder;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: A TButton cannot lie inside a " + FromUtf8(holder) +
+                                        L", which holds no controls");
+    }
+  }
+  // Other components may lie anywhere, as in the IDE; they are written inside the form.
+  const std::string written =
+      ReadAndWrite(FormWith("TPanel", "    object Inner: TTimer\n    end\n"));
+  EXPECT_THAT(written, HasSubstr("\n  object Inner: TTimer\n"));
 }
 
 TEST(FormFileProperties, AValueThatThePropertyCannotTakeIsRefusedWithItsName) {
