@@ -154,10 +154,19 @@ void FuzzFormFile(std::string_view input) {
   DecodeListStreams(root);
   const std::string printed = Print(root);
   Assert(Print(Parse(printed)) == printed);
-  // A code page reads the strings of a file that is not UTF-8, and nothing else. Since a byte
-  // beyond ASCII can stand only in a string, each such file has one.
-  const std::string decoded = Print(Parse(input, OffsetCodePage));
-  Assert((decoded == printed) == (utf8 || input.starts_with("\xEF\xBB\xBF")));
+  // A code page reads the strings and names of a file that is not UTF-8, and nothing else. Since a
+  // byte beyond ASCII can stand only in a string or a name, each such file has one, and there the
+  // code page may make a name of what is no letter.
+  const bool unicode = utf8 || input.starts_with("\xEF\xBB\xBF");
+  TObjectNode decodedRoot;
+  try {
+    decodedRoot = Parse(input, OffsetCodePage);
+  } catch (const host::EFormFileError&) {
+    Assert(!unicode);
+    return;
+  }
+  const std::string decoded = Print(decodedRoot);
+  Assert((decoded == printed) == unicode);
   Assert(Print(Parse(decoded)) == decoded);
 }
 

@@ -15,8 +15,10 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+/// A byte beyond ASCII is part of a character that may be a letter, which the name's text says.
+constexpr bool IsBeyondAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 constexpr bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || IsBeyondAscii(c);
 }
 constexpr bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c); }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -210,7 +212,10 @@ std::wstring TLexer::ScanName() {
   if (!AtName()) Expected(L"Identifier");
   const std::string_view word = PeekWord();
   FRest.remove_prefix(word.size());
-  return FromUtf8(word);
+  // Code pages keep ASCII as it is.
+  std::wstring name = std::ranges::any_of(word, IsBeyondAscii) ? FDecode(word) : FromUtf8(word);
+  if (!IsValidIdent(name)) Fail(L"'" + name + L"' is not a valid identifier");
+  return name;
 }
 
 void TLexer::FailOnRange(std::wstring_view property, std::string_view digits,

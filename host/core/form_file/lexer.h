@@ -11,8 +11,9 @@ namespace lumora::host::form_file {
 /// one, and raises EFormFileError when that is not what is asked for.
 class TLexer {
  public:
-  /// Strings are read as UTF-8 if the text begins with its byte-order mark or is UTF-8 as a whole,
-  /// and otherwise by `decode`; without one, each byte is the character of its value.
+  /// Strings and names are read as UTF-8 if the text begins with its byte-order mark or is UTF-8
+  /// as a whole, and otherwise by `decode`; without one, each byte is the character of its value.
+  /// A name may hold letters and digits of any script (IsValidIdent).
   TLexer(std::string_view text, const TDecoder& decode);
 
   std::size_t GetLine() const { return FLine; }

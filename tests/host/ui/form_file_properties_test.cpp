@@ -210,6 +210,18 @@ TEST(FormFileProperties, WhatTheHostDoesNotModelIsRefusedWithItsLine) {
   }
 }
 
+TEST(FormFileProperties, ComponentsMayHaveNamesInAnyScript) {
+  const std::string written = ReadAndWrite(
+      "object Form1: THandlersForm\n  object Bouton\xC3\xA9: TButton\n    Caption = 'x'\n  "
+      "end\nend\n");
+  EXPECT_THAT(written, HasSubstr("  object Bouton\xC3\xA9: TButton\n"));
+  EXPECT_EQ(ReadAndWrite(written), written);
+  const TOwned form = CreateOwned<THandlersForm>();
+  ReadComponent(*form, written);
+  EXPECT_NE(form->FindComponent(L"Bouton\u00E9"), nullptr);
+  EXPECT_THROW(form->SetName(L"\u00D7"), EComponentError);
+}
+
 // Written, such a control would go to the form, and read back differently.
 TEST(FormFileProperties, AControlInsideAComponentThatHoldsNoControlsIsRefusedWithItsLine) {
   for (const std::string_view holder : {"TLabel", "TTimer"}) {
