@@ -75,6 +75,20 @@ IMAGEINFO InfoOf(HIMAGELIST list, int index) {
   throw EInvalidGraphic(L"Invalid image list: the system read another one");
 }
 
+/// The images of a list that the system has read, all of whose bitmaps are read once.
+std::vector<TArgbImage> ImagesOfList(HIMAGELIST list, int count) {
+  std::vector<TArgbImage> images;
+  if (count == 0) return images;
+  const IMAGEINFO first = InfoOf(list, 0);
+  const TListPixels pixels = PixelsOfList(first);
+  for (int index = 0; index < count; ++index) {
+    const IMAGEINFO info = InfoOf(list, index);
+    if (info.hbmImage != first.hbmImage || info.hbmMask != first.hbmMask) ReadOtherwise();
+    images.push_back(ImageOf(pixels, FromSystem(info.rcImage)));
+  }
+  return images;
+}
+
 }  // namespace
 
 bool IsSystemListStream(std::span<const std::uint8_t> data) {
@@ -93,16 +107,7 @@ std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data,
       read != TSize{layout.Width, layout.Height}) {
     ReadOtherwise();
   }
-  std::vector<TArgbImage> images;
-  if (layout.Count > 0) {
-    const IMAGEINFO first = InfoOf(list.Get(), 0);
-    const TListPixels pixels = PixelsOfList(first);
-    for (int index = 0; index < layout.Count; ++index) {
-      const IMAGEINFO info = InfoOf(list.Get(), index);
-      if (info.hbmImage != first.hbmImage || info.hbmMask != first.hbmMask) ReadOtherwise();
-      images.push_back(ImageOf(pixels, FromSystem(info.rcImage)));
-    }
-  }
+  std::vector<TArgbImage> images = ImagesOfList(list.Get(), layout.Count);
   size = read;
   return images;
 }
