@@ -19,7 +19,8 @@ constexpr std::uint32_t ColorLength = 4;
 /// The system lays the images out four to a row.
 constexpr std::uint32_t Columns = 4;
 
-// The flags that the list was made with, and 0x1000, which the IDE's lists carry too.
+// The flags that the list was made with. Of no concern here are the palette, the two kinds of
+// mirroring, and 0x1000, which lists from the IDE carry.
 constexpr std::uint32_t MaskFlag = 0x0001;
 constexpr std::uint32_t DepthFlags = 0x00FE;
 constexpr std::uint32_t DeviceDepth = 0x00FE;

@@ -149,6 +149,7 @@ TReal TLexer::TakeReal(std::wstring_view property) {
   }
   const std::string_view digits(start, static_cast<std::size_t>(FRest.data() - start));
   TReal real{0, ScanRealType()};
+  // With its type letter, for a message.
   const std::string_view written(start, static_cast<std::size_t>(FRest.data() - start));
   if (IsWordCharacter(Peek()) || Peek() == '.') Expected(L"Number");
   const std::errc error = real.Type == TRealType::Single ? Decimal<float>(digits, real.Value)
@@ -235,8 +236,8 @@ TNumber TLexer::ScanUnsigned(bool negative, std::wstring_view property) {
   const std::uint64_t limit =
       std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negative ? 1U : 0U);
   if (error == std::errc::result_out_of_range || magnitude > limit) {
-    const std::string written = std::string(negative ? "-" : "") + (hexadecimal ? "$" : "");
-    FailOnRange(property, written + std::string(digits), L"is too large");
+    const std::string prefix = std::string(negative ? "-" : "") + (hexadecimal ? "$" : "");
+    FailOnRange(property, prefix + std::string(digits), L"is too large");
   }
   if (error != std::errc{} || stop != end || Peek() == '.') Expected(L"Whole number");
   // Two's complement, as C++20 has it, gives 2^63 negated the smallest int64.
