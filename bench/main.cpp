@@ -8,6 +8,7 @@
 
 #include "bench/bitmap.h"
 #include "bench/effects.h"
+#include "bench/image_list.h"
 #include "bench/report.h"
 #include "packages/package.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
       PrintTable("TluBitmap", bitmap);
       for (const TResult& result : bitmap)
         WriteRow(table, "bitmap", result.Name, result.Milliseconds, result.Milliseconds);
+      PrintTable("TImageList, the system's stream", MeasureImageLists());
     }
     ReportEffects(effects, pixman, table);
     if (!table.flush()) throw std::runtime_error(std::string("Cannot write ") + argv[3]);

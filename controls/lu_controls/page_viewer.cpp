@@ -7,6 +7,7 @@
 #include "engine/lu_ani/animate_change.h"
 #include "engine/lu_utils.h"
 #include "host/core/class_info.h"
+#include "host/core/exceptions.h"
 #include "host/core/text.h"
 #include "host/ui/form.h"
 
@@ -93,6 +94,12 @@ TluPageViewerPage* TluPageViewer::CreatePage() {
   return page.Release();
 }
 
+void TluPageViewer::CheckCanShow(const TluPageViewerPage& page) const {
+  if (LiesInside(page)) {
+    throw EInvalidOperation(page.GetName() + L" cannot be a page of a viewer that lies inside it");
+  }
+}
+
 void TluPageViewer::ShowControl(TControl& child) {
   const TWeak self(this);
   const TWeak shown(&child);
@@ -107,6 +114,7 @@ void TluPageViewer::LoadingEnded() {
   for (const auto& item : FPages.GetItems()) {
     TluPageViewerPage* const page = item ? item->GetPage() : nullptr;
     if (!page) continue;
+    CheckCanShow(*page);
     page->PageViewer = this;
     page->SetVisible(page == FActivePage);
   }

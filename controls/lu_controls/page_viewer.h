@@ -38,9 +38,10 @@ class LU_API TluPageViewerItem : public TCollectionItem {
   LU_CLASS
  public:
   TluPageViewerPage* GetPage() const { return FPage; }
-  /// Links the page, and has its viewer show it.
+  /// Links the page, and has its viewer show it. Raises EInvalidOperation, and stays as it was,
+  /// for a page that holds the viewer of the item's collection (TluPageViewer::CheckCanShow).
   void SetPage(TluPageViewerPage* page);
-  /// Takes over the link of another item.
+  /// Takes over the link of another item, as SetPage checks it.
   void Assign(const TPersistent& source) override;
 
  protected:
@@ -48,6 +49,9 @@ class LU_API TluPageViewerItem : public TCollectionItem {
   void BeforeDestruction() override;
 
  private:
+  /// Raises as SetPage does.
+  void CheckCanShow(const TluPageViewerPage* page) const;
+
   TWeak<TluPageViewerPage> FPage;
 };
 
@@ -65,7 +69,7 @@ class LU_API TluPageViewerItems : public TCollectionOf<TluPageViewerItem> {
   TluPageViewerItem* Insert(int index);
   /// Frees the item and its page. If that was shown, the next one is, or else the last.
   void Delete(int index);
-  /// Copies the links; it makes no pages.
+  /// Copies the links; it makes no pages. Raises, as SetPage does, before it changes anything.
   void Assign(const TPersistent& source) override;
 
  protected:
@@ -110,6 +114,8 @@ class LU_API TluPageViewer : public TluCustomContainer {
   TRect GetPageBoundsRect() const { return {0, 0, GetWidth(), GetHeight()}; }
   /// Makes and names a page, which stays hidden until an item links it.
   TluPageViewerPage* CreatePage();
+  /// Raises EInvalidOperation when the viewer lies inside `page`, which it could then never show.
+  void CheckCanShow(const TluPageViewerPage& page) const;
 
   TluAnimation* GetAnimation() const { return FAnimation; }
   void SetAnimation(TluAnimation* animation) { FAnimation = animation; }

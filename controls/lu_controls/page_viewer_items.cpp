@@ -25,6 +25,7 @@ const TClassInfo& TluPageViewerItem::Class() {
 
 void TluPageViewerItem::SetPage(TluPageViewerPage* page) {
   if (FPage == page) return;
+  CheckCanShow(page);
   FPage = page;
   if (page && page->PageViewer) {
     page->PageViewer->SetActivePage(page);
@@ -36,8 +37,14 @@ void TluPageViewerItem::SetPage(TluPageViewerPage* page) {
 void TluPageViewerItem::Assign(const TPersistent& source) {
   const auto* const item = dynamic_cast<const TluPageViewerItem*>(&source);
   if (!item) return TCollectionItem::Assign(source);
+  CheckCanShow(item->FPage);
   FPage = item->FPage;
   Changed(false);
+}
+
+void TluPageViewerItem::CheckCanShow(const TluPageViewerPage* page) const {
+  const auto* const items = dynamic_cast<TluPageViewerItems*>(GetCollection());
+  if (page && items && items->PageViewer) items->PageViewer->CheckCanShow(*page);
 }
 
 void TluPageViewerItem::AfterConstruction() {
@@ -87,6 +94,12 @@ void TluPageViewerItems::Delete(int index) {
 }
 
 void TluPageViewerItems::Assign(const TPersistent& source) {
+  // Each link is checked before any item goes, so that a refused one leaves the items as they were.
+  const auto* const items = dynamic_cast<const TCollection*>(&source);
+  for (int i = 0; PageViewer && items && i < items->GetCount(); ++i) {
+    const auto* const item = dynamic_cast<const TluPageViewerItem*>(&items->GetItem(i));
+    if (item && item->GetPage()) PageViewer->CheckCanShow(*item->GetPage());
+  }
   BatchUpdate(*this, [&] {
     const TScopedValue assigning(FAssigning, true);
     TCollection::Assign(source);

@@ -15,12 +15,19 @@ std::wstring NotAValue(const std::wstring& text, const TOrdinalType& type) {
   return text + L" is not a value of " + std::wstring(type.Name);
 }
 
-std::int64_t ReadIdentifier(const TOrdinalType& type, const std::wstring& name) {
-  if (const auto value = type.ValueOf(name)) return *value;
-  throw EReadError(NotAValue(name, type));
+[[noreturn]] void FailOnValue(std::wstring_view name, const std::wstring& text,
+                              const TOrdinalType& type) {
+  throw EReadError(std::wstring(name) + L" takes no " + text + L", which is not a value of " +
+                   std::wstring(type.Name));
 }
 
-std::int64_t ReadNumber(const TOrdinalType& type, TNumber number) {
+std::int64_t ReadIdentifier(std::wstring_view name, const TOrdinalType& type,
+                            const std::wstring& identifier) {
+  if (const auto value = type.ValueOf(identifier)) return *value;
+  FailOnValue(name, identifier, type);
+}
+
+std::int64_t ReadNumber(std::wstring_view name, const TOrdinalType& type, TNumber number) {
   if (type.AcceptsNumber(number.Value)) return number.Value;
   // A pattern of 32 bits is the same whether the file or the type takes the top one for a sign.
   const auto bits = static_cast<std::uint32_t>(number.Value);
@@ -30,7 +37,7 @@ std::int64_t ReadNumber(const TOrdinalType& type, TNumber number) {
     if (type.AcceptsNumber(signedBits)) return signedBits;
     if (type.AcceptsNumber(bits)) return bits;
   }
-  throw EReadError(NotAValue(std::to_wstring(number.Value), type));
+  FailOnValue(name, std::to_wstring(number.Value), type);
 }
 
 std::wstring WriteIdentifier(const TOrdinalType& type, std::int64_t value) {
@@ -38,11 +45,11 @@ std::wstring WriteIdentifier(const TOrdinalType& type, std::int64_t value) {
   throw EWriteError(NotAValue(std::to_wstring(value), type));
 }
 
-/// What a whole or real number stands for.
-double NumberOf(const TValue& value) {
+/// What a whole or real number for `name` stands for.
+double NumberOf(std::wstring_view name, const TValue& value) {
   constexpr double TenThousandths = 10000;
   const auto* const real = std::get_if<TReal>(&value);
-  if (!real) return static_cast<double>(LiteralOf<TNumber>(value, L"Number").Value);
+  if (!real) return static_cast<double>(LiteralOf<TNumber>(name, value, L"a number").Value);
   return real->Type == TRealType::Currency ? real->Value / TenThousandths : real->Value;
 }
 
@@ -64,21 +71,24 @@ void RefuseMisplaced(std::wstring_view name, const TValue& value) {
   if (std::holds_alternative<TList>(value)) throw EReadError(Format(L"%s takes no list", name));
 }
 
-std::int64_t ReadOrdinal(const TOrdinalType& type, const TValue& value) {
-  if (const auto* const number = std::get_if<TNumber>(&value)) return ReadNumber(type, *number);
-  return ReadIdentifier(type, LiteralOf<TIdentifier>(value, L"Number or identifier").Name);
+std::int64_t ReadOrdinal(std::wstring_view name, const TOrdinalType& type, const TValue& value) {
+  if (const auto* const number = std::get_if<TNumber>(&value)) {
+    return ReadNumber(name, type, *number);
+  }
+  const TIdentifier& identifier = LiteralOf<TIdentifier>(name, value, L"a number or an identifier");
+  return ReadIdentifier(name, type, identifier.Name);
 }
 
-std::int64_t ReadSet(const TOrdinalType& elementType, const TValue& value) {
+std::int64_t ReadSet(std::wstring_view name, const TOrdinalType& elementType, const TValue& value) {
   std::int64_t bits = 0;
-  for (const std::wstring& name : LiteralOf<TElements>(value, L"Set").Names) {
-    bits |= std::int64_t{1} << ReadIdentifier(elementType, name);
+  for (const std::wstring& element : LiteralOf<TElements>(name, value, L"a set").Names) {
+    bits |= std::int64_t{1} << ReadIdentifier(name, elementType, element);
   }
   return bits;
 }
 
 double ReadFloat(const TProperty& property, const TValue& value) {
-  const double number = NumberOf(value);
+  const double number = NumberOf(property.Name, value);
   if (!property.Holds(number)) {
     throw EReadError(FloatToStr(number) + Format(L" is out of the range of %s", property.Name));
   }
@@ -97,7 +107,7 @@ std::vector<int> ReadIntegers(std::wstring_view name, const TValue& value) {
     if (!std::holds_alternative<TNumber>(element)) {
       throw EReadError(Format(L"%s takes only whole numbers", name));
     }
-    return static_cast<int>(ReadOrdinal(OrdinalType(0), element));
+    return static_cast<int>(ReadOrdinal(name, OrdinalType(0), element));
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Converts between the literals of form files and the values of published properties.
-// Reading raises EReadError, and writing EWriteError, for what is no value of the type.
+// Reading raises EReadError, which names the property, and writing EWriteError, for what is no
+// value of the type.
 
 #include <cstdint>
 #include <string_view>
@@ -14,19 +15,24 @@
 
 namespace lumora::host {
 
-/// The literal, which must be of the kind `Literal`; `expected` names that kind for the user.
+/// The literal, which must be of the kind `Literal`; else raises EReadError, "`name` takes
+/// `kind`", where `kind` names that kind for the user.
 template <class Literal>
-const Literal& LiteralOf(const form_file::TValue& value, const wchar_t* expected) {
+const Literal& LiteralOf(std::wstring_view name, const form_file::TValue& value,
+                         std::wstring_view kind) {
   if (const auto* const literal = std::get_if<Literal>(&value)) return *literal;
-  throw EReadError(std::wstring(expected) + L" expected");
+  throw EReadError(std::wstring(name) + L" takes " + std::wstring(kind));
 }
 
 /// Raises EReadError, naming the property or data `name`, for a real number or a list, which
 /// only a property or data of their own type takes.
 void RefuseMisplaced(std::wstring_view name, const form_file::TValue& value);
 
-std::int64_t ReadOrdinal(const TOrdinalType& type, const form_file::TValue& value);
-std::int64_t ReadSet(const TOrdinalType& elementType, const form_file::TValue& value);
+/// Both raise EReadError naming the property or data `name`.
+std::int64_t ReadOrdinal(std::wstring_view name, const TOrdinalType& type,
+                         const form_file::TValue& value);
+std::int64_t ReadSet(std::wstring_view name, const TOrdinalType& elementType,
+                     const form_file::TValue& value);
 
 /// A real number, or a whole one, for a floating-point property; raises EReadError, naming the
 /// property, for one beyond its range.

@@ -48,7 +48,7 @@ class TDataFinder final : public TFiler {
   void DefineInteger(const TStoredData<int>& data) override {
     if (!Claims(data)) return;
     RefuseMisplaced(FName, FValue);
-    data.Read(static_cast<int>(ReadOrdinal(OrdinalType(0), FValue)));
+    data.Read(static_cast<int>(ReadOrdinal(FName, OrdinalType(0), FValue)));
   }
   void DefineStrings(const TStoredData<TLines>& data) override {
     if (Claims(data)) data.Read(ReadStrings(FName, FValue));
@@ -59,7 +59,7 @@ class TDataFinder final : public TFiler {
   void DefineBinary(const TStoredData<TBytes>& data) override {
     if (!Claims(data)) return;
     RefuseMisplaced(FName, FValue);
-    data.Read(LiteralOf<TBytes>(FValue, L"Binary data"));
+    data.Read(LiteralOf<TBytes>(FName, FValue, L"binary data"));
   }
 
  private:
@@ -252,13 +252,13 @@ void TPropertyReader::Assign(TManaged& holder, const TAssignment& assignment) {
   if (property->Kind == TPropertyKind::SubObject) {
     auto* const collection = dynamic_cast<TCollection*>(&PartOf(*object, name));
     if (!collection) throw EReadError(Format(L"Only the properties of %s can be set", name));
-    const TItems& items = LiteralOf<TItems>(value, L"Collection");
+    const TItems& items = LiteralOf<TItems>(name, value, L"a collection");
     if (KeepsFormer(holder)) KeepItems(*collection);
     ReadItems(*collection, items);
   } else if (!property->Set) {
     throw EReadError(Format(L"%s is read-only", name));
   } else if (property->Kind == TPropertyKind::Reference) {
-    const std::wstring& target = LiteralOf<TIdentifier>(value, L"Component name").Name;
+    const std::wstring& target = LiteralOf<TIdentifier>(name, value, L"a component's name").Name;
     FReferences.push_back({&holder, object, property, target, FLine});
   } else {
     const TPropertyValue read = ValueFor(*property, value);
@@ -285,11 +285,12 @@ void TPropertyReader::ReadItems(TCollection& collection, const TItems& items) {
 TPropertyValue TPropertyReader::ValueFor(const TProperty& property, const TValue& value) const {
   switch (property.Kind) {
     case TPropertyKind::Float: return ReadFloat(property, value);
-    case TPropertyKind::Set: return ReadSet(property.Ordinal, value);
-    case TPropertyKind::String: return LiteralOf<std::wstring>(value, L"String");
+    case TPropertyKind::Set: return ReadSet(property.Name, property.Ordinal, value);
+    case TPropertyKind::String: return LiteralOf<std::wstring>(property.Name, value, L"a string");
     case TPropertyKind::Event:
-      return HandlerFor(property, LiteralOf<TIdentifier>(value, L"Handler name").Name);
-    default: return ReadOrdinal(property.Ordinal, value);
+      return HandlerFor(property,
+                        LiteralOf<TIdentifier>(property.Name, value, L"a handler's name").Name);
+    default: return ReadOrdinal(property.Name, property.Ordinal, value);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "host/core/identifier_letters.h"
+
 namespace lumora::host {
 namespace {
 
@@ -19,8 +21,6 @@ constexpr std::size_t MaxFloatLength = 32;
 constexpr wchar_t Lower(wchar_t c) {
   return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
-constexpr bool IsLetter(wchar_t c) { return (Lower(c) >= L'a' && Lower(c) <= L'z') || c == L'_'; }
-constexpr bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 constexpr bool IsScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
 
 char32_t TakeWide(std::wstring_view& text) {
@@ -111,8 +111,11 @@ std::wstring Trim(std::wstring_view text) {
 }
 
 bool IsValidIdent(std::wstring_view text) {
-  return !text.empty() && IsLetter(text.front()) &&
-         std::ranges::all_of(text, [](wchar_t c) { return IsLetter(c) || IsDigit(c); });
+  if (text.empty() || !IsIdentifierStart(TakeWide(text))) return false;
+  while (!text.empty()) {
+    if (!IsIdentifierPart(TakeWide(text))) return false;
+  }
+  return true;
 }
 
 std::vector<std::wstring_view> SplitNames(std::wstring_view names) {

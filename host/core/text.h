@@ -17,7 +17,8 @@ LU_HOST_API int CompareText(std::wstring_view a, std::wstring_view b);
 LU_HOST_API bool SameText(std::wstring_view a, std::wstring_view b);
 /// `text` without the blanks and control characters at its ends.
 LU_HOST_API std::wstring Trim(std::wstring_view text);
-/// Whether `text` is a letter or underscore followed by letters, digits and underscores.
+/// Whether `text` is a letter or underscore followed by letters, digits and underscores, the
+/// letters and digits of any script (identifier_letters.h).
 LU_HOST_API bool IsValidIdent(std::wstring_view text);
 /// The names in a list of them that commas and blanks separate.
 LU_HOST_API std::vector<std::wstring_view> SplitNames(std::wstring_view names);

@@ -13,9 +13,6 @@
 namespace lumora::host {
 namespace {
 
-/// Stored data put the file's length before the file.
-using TDataLength = std::uint32_t;
-
 TRect WholeOf(const TDibSection& section) {
   return {0, 0, section.GetSize().Width, section.GetSize().Height};
 }
@@ -163,24 +160,11 @@ TBytes TBitmap::SaveToBytes() const {
   return EncodeBmpFile(*FSection->Converted(FSection->GetSize(), pf24bit));
 }
 
-void TBitmap::ReadData(TByteView data) {
-  // Without the length, byte 4 is the high half of the file's own size, which would have to be
-  // more than a gigabyte to look like the signature.
-  const TByteView afterLength = data.subspan(std::min(data.size(), sizeof(TDataLength)));
-  if (!Recognizes(afterLength)) return LoadFromBytes(data);
-  LoadFromBytes(BytesAt(afterLength, 0, RecordAt<TDataLength>(data, 0)));
-}
+// Without the length, byte 4 is the high half of the file's own size, which would have to be more
+// than a gigabyte to look like the signature.
+void TBitmap::ReadData(TByteView data) { LoadFromBytes(FileOfData(data, &Recognizes)); }
 
-TBytes TBitmap::WriteData() const {
-  const TBytes file = SaveToBytes();
-  if (file.empty()) return {};
-  const auto length = static_cast<TDataLength>(file.size());
-  TBytes data;
-  data.reserve(sizeof length + file.size());
-  AppendBytes(data, &length, sizeof length);
-  AppendBytes(data, file.data(), file.size());
-  return data;
-}
+TBytes TBitmap::WriteData() const { return DataWithLength(SaveToBytes()); }
 
 void TBitmap::LoadFromResourceName(HMODULE module, std::wstring_view name) {
   Replace(DecodePackedDib(TResourceStream(module, name, RT_BITMAP).GetMemory()));

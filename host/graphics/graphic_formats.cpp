@@ -34,6 +34,9 @@ std::span<const TGraphicFormat> GraphicFormats() {
       Format<TIcon>(L"ico"),
       Format<TPngImage>(L"png"),
       Format<TWICImage>(L"jpg, jpeg, gif, tif, tiff"),
+      // Read only from data that name them, since the formats before take their files.
+      Format<TJPEGImage>(L"jpg, jpeg"),
+      Format<TGIFImage>(L"gif"),
   };
   return formats;
 }
@@ -55,7 +58,12 @@ const TGraphicFormat* FindFormatByContent(TByteView bytes) {
 }
 
 const TGraphicFormat* FindFormatByClass(const TClassInfo& type) {
-  return FindFormat([&](const auto& format) { return type.InheritsFrom(format.Class()); });
+  for (const TClassInfo* ancestor = &type; ancestor; ancestor = ancestor->GetParent()) {
+    const auto* const format =
+        FindFormat([&](const auto& known) { return &known.Class() == ancestor; });
+    if (format) return format;
+  }
+  return nullptr;
 }
 
 std::wstring GraphicExtension(const TClassInfo& type) {

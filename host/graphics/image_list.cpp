@@ -8,14 +8,13 @@
 #include "host/core/exceptions.h"
 #include "host/graphics/bitmap_pixels.h"
 #include "host/graphics/handles.h"
+#include "host/graphics/list_limits.h"
 #include "host/graphics/open_list_stream.h"
 #include "host/graphics/png_chunks.h"
 #include "host/graphics/wic.h"
 
 namespace lumora::host {
 namespace {
-
-constexpr int MaxSide = 8192;
 
 /// The disabled look: grey, at half the opacity.
 TArgbImage Dimmed(TArgbImage image) {
@@ -117,12 +116,16 @@ std::vector<TArgbImage> CutStrip(const TArgbImage& strip, TSize size) {
 
 /// The images of an open-source stream, and their size.
 std::vector<TArgbImage> ImagesOf(const TStreamedImages& streamed, TSize& size) {
+  CheckListSize(static_cast<std::uint32_t>(streamed.Count),
+                static_cast<std::uint32_t>(streamed.Width),
+                static_cast<std::uint32_t>(streamed.Height));
   size = {streamed.Width, streamed.Height};
+  const auto area = static_cast<std::size_t>(Area(size));
+  RequireListData(streamed.Pixels.size() == static_cast<std::size_t>(streamed.Count) * area,
+                  L"the pixels do not fill the images");
   std::vector<TArgbImage> images;
-  const auto area = static_cast<std::ptrdiff_t>(Area(size));
-  for (int index = 0; index < streamed.Count; ++index) {
+  for (auto first = streamed.Pixels.begin(); first != streamed.Pixels.end(); first += area) {
     TArgbImage image(size);
-    const auto first = streamed.Pixels.begin() + index * area;
     std::transform(first, first + area, image.GetPixels().begin(),
                    [](std::uint32_t pixel) { return pixel >> 24 == 0 ? 0 : pixel; });
     images.push_back(std::move(image));
@@ -192,7 +195,7 @@ const TClassInfo& TCustomImageList::Class() {
 
 void TCustomImageList::SetSize(TSize size) {
   if (size == FSize) return;
-  if (std::min(size.Width, size.Height) < 0 || std::max(size.Width, size.Height) > MaxSide) {
+  if (std::min(size.Width, size.Height) < 0 || std::max(size.Width, size.Height) > MaxListSide) {
     throw EInvalidOperation(L"Invalid image size");
   }
   FSize = size;
@@ -307,14 +310,13 @@ void TCustomImageList::ReadImages(const TBytes& data) {
   if (IsSystemListStream(data)) {
     images = ReadSystemListStream(data, size);
   } else if (IsOpenListStream(data)) {
-    images = ImagesOf(ReadOpenListStream(data, MaxSide), size);
+    images = ImagesOf(ReadOpenListStream(data), size);
   } else {
     images = ReadPngColumn(data, size);
     FColorDepth = cd32Bit;  // The host stored all of the pixels then.
   }
-  if (std::min(size.Width, size.Height) <= 0 || std::max(size.Width, size.Height) > MaxSide) {
-    throw EInvalidGraphic(L"Invalid image size");
-  }
+  CheckListSize(images.size(), static_cast<std::uint32_t>(std::max(size.Width, 0)),
+                static_cast<std::uint32_t>(std::max(size.Height, 0)));
   FSize = size;
   FImages = std::move(images);
   ImagesChanged();

@@ -2,11 +2,10 @@
 
 #include <zlib.h>
 
-#include <algorithm>
-#include <string>
-#include <string_view>
+#include <utility>
 
 #include "host/core/exceptions.h"
+#include "host/graphics/list_limits.h"
 
 namespace lumora::host {
 namespace {
@@ -17,9 +16,7 @@ constexpr std::size_t HeaderLength = 14;       // The signature, count, width an
 constexpr std::size_t PackedHeaderLength = 8;  // The compressed length, and 4 bytes unused here.
 constexpr std::uint64_t BestDeflateRatio = 1032;
 
-void Require(bool condition, std::wstring_view fault) {
-  if (!condition) throw EInvalidGraphic(L"Invalid image list: " + std::wstring(fault));
-}
+void Require(bool condition, std::wstring_view fault) { RequireListData(condition, fault); }
 
 std::uint32_t ReadLittleEndian(TByteSpan bytes) {
   return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16) |
@@ -33,10 +30,12 @@ std::vector<std::uint32_t> PixelsOf(TByteSpan bytes) {
   return pixels;
 }
 
-/// Inflates `packed` into exactly `length` bytes.
+/// Inflates `packed` into exactly `length` bytes, which the limits of a list bound.
 std::vector<std::uint8_t> Inflate(TByteSpan packed, std::uint64_t length) {
   Require(length <= packed.size() * BestDeflateRatio, L"pixels are missing");
-  std::vector<std::uint8_t> bytes(length);
+  // Both fit zlib's counts, and the length a vector's, only after these checks.
+  Assert(length <= MaxListPixels * 4 && std::in_range<uInt>(packed.size()));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
   z_stream stream{};
   Require(inflateInit(&stream) == Z_OK, L"zlib cannot start");
   stream.next_in = const_cast<Bytef*>(packed.data());  // NOLINT: zlib's interface is not const.
@@ -56,13 +55,12 @@ bool IsOpenListStream(TByteSpan data) {
   return data.size() >= 2 && data[0] == 'L' && (data[1] == 'i' || data[1] == 'z');
 }
 
-TStreamedImages ReadOpenListStream(TByteSpan data, int maxSide) {
+TStreamedImages ReadOpenListStream(TByteSpan data) {
   Require(IsOpenListStream(data) && data.size() >= HeaderLength, L"the header is missing");
   const std::uint32_t count = ReadLittleEndian(data.subspan(2));
   const std::uint32_t width = ReadLittleEndian(data.subspan(6));
   const std::uint32_t height = ReadLittleEndian(data.subspan(10));
-  const auto side = static_cast<std::uint32_t>(maxSide);
-  Require(width <= side && height <= side && count <= UINT16_MAX, L"the sizes are out of range");
+  CheckListSize(count, width, height);
   const std::uint64_t length = std::uint64_t{count} * width * height * 4;
   TByteSpan rest = data.subspan(HeaderLength);
   TStreamedImages images{

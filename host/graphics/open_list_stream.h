@@ -25,8 +25,8 @@ LU_HOST_API bool IsOpenListStream(std::span<const std::uint8_t> data);
 
 /// Decodes "Li" (count, width and height as 4-byte little-endian numbers, then the pixels) or "Lz"
 /// (the same header, the length of the compressed pixels and 4 bytes more, then the pixels
-/// compressed by zlib). Raises EInvalidGraphic unless `data` are one such stream, whole, of sides
-/// up to `maxSide`.
-LU_HOST_API TStreamedImages ReadOpenListStream(std::span<const std::uint8_t> data, int maxSide);
+/// compressed by zlib). Raises EInvalidGraphic unless `data` are one such stream, whole, within
+/// the limits of an image list (list_limits.h). Then Pixels holds Count x Width x Height pixels.
+LU_HOST_API TStreamedImages ReadOpenListStream(std::span<const std::uint8_t> data);
 
 }  // namespace lumora::host

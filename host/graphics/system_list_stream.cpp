@@ -7,6 +7,7 @@
 #include "host/core/exceptions.h"
 #include "host/graphics/com_stream.h"
 #include "host/graphics/dib_section.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::host {
 namespace {
@@ -25,31 +26,67 @@ TArgbImage RawPixelsOf(HBITMAP bitmap) {
   return image;
 }
 
-bool HasAlpha(HBITMAP bitmap, const TArgbImage& pixels) {
+/// The bitmaps that hold all of a list's images, read once.
+struct TListPixels {
+  TArgbImage Colors;
+  TArgbImage Mask;
+  /// Whether the images' fourth bytes are alpha.
+  bool Is32 = false;
+};
+
+TListPixels PixelsOfList(const IMAGEINFO& info) {
   BITMAP described{};
-  return GetObjectW(bitmap, sizeof described, &described) != 0 && described.bmBitsPixel == 32 &&
-         std::ranges::any_of(pixels.GetPixels(), [](std::uint32_t pixel) { return pixel >> 24; });
+  const bool is32 =
+      GetObjectW(info.hbmImage, sizeof described, &described) != 0 && described.bmBitsPixel == 32;
+  return {RawPixelsOf(info.hbmImage), info.hbmMask ? RawPixelsOf(info.hbmMask) : TArgbImage(),
+          is32};
 }
 
-/// One image of the list: with its alpha when the list has one, else opaque where the mask is
-/// black.
-TArgbImage ImageOf(HIMAGELIST list, int index) {
+/// One image of the list, as the system draws it: with its alpha if it has any, as the system
+/// decides for each image of a 32-bit list, and else opaque where the mask is black.
+TArgbImage ImageOf(const TListPixels& pixels, const TRect& area) {
+  TArgbImage image = pixels.Colors.Cropped(area);
+  const bool alpha = pixels.Is32 && std::ranges::any_of(image.GetPixels(), [](std::uint32_t pixel) {
+                       return pixel >> 24 != 0;
+                     });
+  if (alpha) {
+    for (std::uint32_t& pixel : image.GetPixels()) pixel = pixel >> 24 == 0 ? 0 : pixel;
+    return image;
+  }
+  for (std::uint32_t& pixel : image.GetPixels()) pixel |= ArgbAlphaMask;
+  if (pixels.Mask.IsEmpty()) return image;
+  const TArgbImage mask = pixels.Mask.Cropped(area);
+  std::ranges::transform(image.GetPixels(), mask.GetPixels(), image.GetPixels().begin(),
+                         [](std::uint32_t pixel, std::uint32_t masking) {
+                           return (masking & 0xFFFFFF) != 0 ? 0 : pixel;
+                         });
+  return image;
+}
+
+IMAGEINFO InfoOf(HIMAGELIST list, int index) {
   IMAGEINFO info{};
   if (!ImageList_GetImageInfo(list, index, &info)) {
     throw EInvalidGraphic(L"Invalid image list: an image is missing");
   }
-  const TRect area = FromSystem(info.rcImage);
-  const TArgbImage colors = RawPixelsOf(info.hbmImage);
-  TArgbImage image = colors.Cropped(area);
-  const bool alpha = HasAlpha(info.hbmImage, colors);
-  const TArgbImage mask = info.hbmMask && !alpha ? RawPixelsOf(info.hbmMask).Cropped(area) : image;
-  std::ranges::transform(image.GetPixels(), mask.GetPixels(), image.GetPixels().begin(),
-                         [&](std::uint32_t pixel, std::uint32_t masking) {
-                           if (alpha) return pixel >> 24 == 0 ? 0 : pixel;
-                           if (info.hbmMask && (masking & 0xFFFFFF) != 0) return 0U;
-                           return pixel | 0xFF000000;
-                         });
-  return image;
+  return info;
+}
+
+[[noreturn]] void ReadOtherwise() {
+  throw EInvalidGraphic(L"Invalid image list: the system read another one");
+}
+
+/// The images of a list that the system has read, all of whose bitmaps are read once.
+std::vector<TArgbImage> ImagesOfList(HIMAGELIST list, int count) {
+  std::vector<TArgbImage> images;
+  if (count == 0) return images;
+  const IMAGEINFO first = InfoOf(list, 0);
+  const TListPixels pixels = PixelsOfList(first);
+  for (int index = 0; index < count; ++index) {
+    const IMAGEINFO info = InfoOf(list, index);
+    if (info.hbmImage != first.hbmImage || info.hbmMask != first.hbmMask) ReadOtherwise();
+    images.push_back(ImageOf(pixels, FromSystem(info.rcImage)));
+  }
+  return images;
 }
 
 }  // namespace
@@ -59,18 +96,19 @@ bool IsSystemListStream(std::span<const std::uint8_t> data) {
 }
 
 std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data, TSize& size) {
+  const TSystemListLayout layout = InspectSystemListStream(data);
   TComPtr<IStream> stream;
   OpenMemoryStream(stream, data);
   const TImageListHandle list(ImageList_Read(stream.Get()));
   if (!list) throw EInvalidGraphic(L"Invalid image list: the system cannot read it");
-  int width = 0;
-  int height = 0;
-  ImageList_GetIconSize(list.Get(), &width, &height);
-  std::vector<TArgbImage> images;
-  for (int index = 0; index < ImageList_GetImageCount(list.Get()); ++index) {
-    images.push_back(ImageOf(list.Get(), index));
+  TSize read;
+  ImageList_GetIconSize(list.Get(), &read.Width, &read.Height);
+  if (ImageList_GetImageCount(list.Get()) != layout.Count ||
+      read != TSize{layout.Width, layout.Height}) {
+    ReadOtherwise();
   }
-  size = {width, height};
+  std::vector<TArgbImage> images = ImagesOfList(list.Get(), layout.Count);
+  size = read;
   return images;
 }
 

@@ -29,8 +29,9 @@ using TImageListHandle = TUniqueHandle<HIMAGELIST, TImageListDeleter>;
 /// Whether `data` start as such a stream does, with "IL".
 LU_HOST_API bool IsSystemListStream(std::span<const std::uint8_t> data);
 
-/// The images that the stream holds, and their size. Raises EInvalidGraphic when the system cannot
-/// read it.
+/// The images that the stream holds, and their size. Raises EInvalidGraphic, before the system
+/// sees the bytes, unless InspectSystemListStream passes them, and when the system cannot read
+/// them.
 LU_HOST_API std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data,
                                                          TSize& size);
 

@@ -6,6 +6,7 @@
 
 #include "host/core/class_info.h"
 #include "host/core/exceptions.h"
+#include "host/graphics/image_bytes.h"
 #include "host/graphics/wic.h"
 
 namespace lumora::host {
@@ -47,5 +48,35 @@ void TWICImage::LoadFromBytes(TByteView bytes) {
   if (!format) throw EInvalidGraphic(L"The picture is not a JPEG, GIF or TIFF image");
   Replace(DecodeImage(bytes, *format), {bytes.begin(), bytes.end()});
 }
+
+const TClassInfo& TJPEGImage::Class() {
+  static const auto info = DescribeClass<TJPEGImage, TWICImage>(L"TJPEGImage");
+  return info;
+}
+
+bool TJPEGImage::Recognizes(TByteView bytes) { return FormatOf(bytes) == TImageFormat::Jpeg; }
+
+void TJPEGImage::LoadFromBytes(TByteView bytes) {
+  if (!Recognizes(bytes)) throw EInvalidGraphic(L"The picture is not a JPEG image");
+  TWICImage::LoadFromBytes(bytes);
+}
+
+void TJPEGImage::ReadData(TByteView data) { LoadFromBytes(FileOfData(data, &Recognizes)); }
+
+TBytes TJPEGImage::WriteData() const { return DataWithLength(SaveToBytes()); }
+
+const TClassInfo& TGIFImage::Class() {
+  static const auto info = DescribeClass<TGIFImage, TWICImage>(L"TGIFImage");
+  return info;
+}
+
+bool TGIFImage::Recognizes(TByteView bytes) { return FormatOf(bytes) == TImageFormat::Gif; }
+
+void TGIFImage::LoadFromBytes(TByteView bytes) {
+  if (!Recognizes(bytes)) throw EInvalidGraphic(L"The picture is not a GIF image");
+  TWICImage::LoadFromBytes(bytes);
+}
+
+void TGIFImage::ReadData(TByteView data) { LoadFromBytes(FileOfData(data, &Recognizes)); }
 
 }  // namespace lumora::host

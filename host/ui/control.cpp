@@ -1,5 +1,8 @@
 #include "host/ui/control.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/core/callback_boundary.h"
 #include "host/core/exceptions.h"
 #include "host/core/filer.h"
@@ -21,29 +24,36 @@ LRESULT TControl::Perform(UINT message, WPARAM wParam, LPARAM lParam) {
   return record.Result;
 }
 
-namespace {
-
-bool LiesInside(const TControl* control, const TControl& container) {
-  for (const TControl* ancestor = control; ancestor; ancestor = ancestor->GetParent()) {
-    if (ancestor == &container) return true;
-    const TControl* const keeper = ancestor->GetKeeper();
-    if (keeper && keeper != ancestor->GetParent() && LiesInside(keeper, container)) return true;
+// Keepers may make a circle, which the walk goes round once.
+bool TControl::LiesInside(const TControl& container) const {
+  std::vector<const TControl*> seen;
+  std::vector<const TControl*> starts{this};
+  while (!starts.empty()) {
+    const TControl* ancestor = starts.back();
+    starts.pop_back();
+    for (; ancestor && std::ranges::find(seen, ancestor) == seen.end();
+         ancestor = ancestor->GetParent()) {
+      if (ancestor == &container) return true;
+      seen.push_back(ancestor);
+      const TControl* const keeper = ancestor->GetKeeper();
+      if (keeper && keeper != ancestor->GetParent()) starts.push_back(keeper);
+    }
   }
   return false;
 }
 
-}  // namespace
-
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent || (parent && FDetached)) return;
   if (parent && parent->FDetached) throw EInvalidOperation(L"The parent has been freed");
-  if (LiesInside(parent, *this)) throw EInvalidOperation(L"A control cannot lie inside itself");
+  if (parent && parent->LiesInside(*this)) {
+    throw EInvalidOperation(L"A control cannot lie inside itself");
+  }
   const TPin pin(*this);
   const TWeak newParent(parent);
   if (FParent) FParent->RemoveControl(*this);
   // The old parent's layout runs handlers, which may have had plans of their own: they may even
   // have put the new parent inside this control.
-  if (newParent && !FParent && !FDetached && !LiesInside(newParent.Get(), *this))
+  if (newParent && !FParent && !FDetached && !newParent->LiesInside(*this))
     newParent->InsertControl(*this);
 }
 
@@ -129,10 +139,14 @@ void TControl::SetName(std::wstring_view name) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
-// Null takes the control out of its parent.
+// Null takes the control out of its parent. Only a windowed control holds others.
 void TControl::SetParentComponent(TComponent* parent) {
   auto* const control = dynamic_cast<TWinControl*>(parent);
-  if (control || !parent) SetParent(control);
+  if (parent && !control) {
+    throw EInvalidOperation(L"A " + std::wstring(ClassName()) + L" cannot lie inside a " +
+                            std::wstring(parent->ClassName()) + L", which holds no controls");
+  }
+  SetParent(control);
 }
 
 // A control's Left and Top are real properties, not the place of an icon. Designers also note the

@@ -49,6 +49,9 @@ class LU_HOST_API TControl : public TComponent, public TStoredOnlyProperties {
   /// The control that this one belongs inside besides its parent, which may show it there at any
   /// time: a viewer's page's viewer. None by default.
   virtual const TControl* GetKeeper() const { return nullptr; }
+  /// Whether the control is `container`, or lies inside it through parents and keepers. It ends
+  /// on a circle of them too.
+  bool LiesInside(const TControl& container) const;
   void BringToFront();
 
   /// The outer rectangle, in the parent's client coordinates or else on the screen.

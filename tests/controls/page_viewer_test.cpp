@@ -27,6 +27,29 @@ const TClassInfo& TViewerForm::Class() {
   return info;
 }
 
+/// Its form file has a viewer with one page.
+class TViewerAncestor : public TForm {
+  LU_CLASS
+ public:
+  TWeak<TluPageViewer> Viewer;
+};
+
+const TClassInfo& TViewerAncestor::Class() {
+  static const auto info = DescribeClass<TViewerAncestor, TForm>(
+      L"TViewerAncestor", {Field(L"Viewer", &TViewerAncestor::Viewer)});
+  return info;
+}
+
+/// Its form file moves the viewer into that page.
+class TViewerDescendant : public TViewerAncestor {
+  LU_CLASS
+};
+
+const TClassInfo& TViewerDescendant::Class() {
+  static const auto info = DescribeClass<TViewerDescendant, TViewerAncestor>(L"TViewerDescendant");
+  return info;
+}
+
 constexpr TColor Colors[] = {clRed, clLime, clBlue};
 
 class PageViewer : public TTransitionFixture {
@@ -221,6 +244,71 @@ TEST_F(PageViewer, CannotGoIntoAPageOfItsOwnWhereverThatLies) {
   unshown.Free();
   Page(1).Free();
   EXPECT_EQ(Viewer->GetActivePage()->GetParent(), Viewer.Get());
+}
+
+TEST_F(PageViewer, APageThatHoldsItsViewerIsRefusedAndTheItemsStayAsTheyWere) {
+  AddViewer();
+  Viewer->SetAnimation(nullptr);
+  auto* const holder = Create<TluPageViewerPage>(Form.Get());
+  holder->SetName(L"luPageViewerPage9");
+  holder->SetParent(Form.Get());
+  auto* const panel = Add<TPanel>({}, holder);
+  Viewer->SetParent(panel);
+  TluPageViewerItems others(nullptr);
+  others.Add()->SetPage(&Page(0));
+  others.Add()->SetPage(holder);
+  const std::string before = Describe();
+  EXPECT_THROW(Pages()[2].SetPage(holder), EInvalidOperation);
+  EXPECT_THROW(Pages().Assign(others), EInvalidOperation);
+  EXPECT_THROW(Pages()[1].Assign(others[1]), EInvalidOperation);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(Pages().GetCount(), 3);
+}
+
+TEST_F(PageViewer, AFileThatPutsTheViewerInsideItsOwnPageIsRefusedWithItsLine) {
+  Form = TOwned<TForm>(Create<TViewerForm>(nullptr));
+  try {
+    ReadComponent(*Form, R"(object TViewerForm
+  object Page1: TluPageViewerPage
+    object Viewer: TluPageViewer
+      Pages = <
+        item
+          Page = Page1
+        end>
+    end
+  end
+end
+)");
+    ADD_FAILURE();
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetMessage(),
+              L"Line 6: Page1 cannot be a page of a viewer that lies inside it");
+  }
+  EXPECT_TRUE(Form->GetComponents().empty());
+  // Where one file links the page and the next moves the viewer into it, the viewer sees it last.
+  try {
+    Create<TViewerDescendant>(nullptr)->Free();
+    ADD_FAILURE();
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetMessage(),
+              L"TViewerAncestor's form file, line 2: Page1 cannot be a page of "
+              L"a viewer that lies inside it");
+  }
+  const TOwned ancestor(Create<TViewerAncestor>(nullptr));
+  EXPECT_EQ(ancestor->Viewer->GetPages()[0].GetPage()->GetParent(), ancestor->Viewer.Get());
+}
+
+// Set by hand, a page's viewer may still lie inside it; controls then still go into the viewer.
+TEST_F(PageViewer, AViewerInsideItsOwnPageStillTakesControls) {
+  AddViewer();
+  Viewer->SetAnimation(nullptr);
+  auto* const holder = Create<TluPageViewerPage>(Form.Get());
+  holder->SetParent(Form.Get());
+  Viewer->SetParent(holder);
+  holder->PageViewer = Viewer.Get();
+  auto* const button = Add<TButton>({}, Viewer);
+  EXPECT_EQ(button->GetParent(), Viewer.Get());
+  EXPECT_THROW(holder->SetParent(Viewer), EInvalidOperation);
 }
 
 TEST_F(PageViewer, APageFillsItAndShowsItsPicture) {

@@ -1,13 +1,16 @@
 #include "tests/fuzz/targets.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/pixels/pcx.h"
 #include "engine/pixels/records.h"
 #include "host/core/form_file/parser.h"
 #include "host/core/form_file/printer.h"
 #include "host/core/text.h"
+#include "host/graphics/list_limits.h"
 #include "host/graphics/open_list_stream.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::test {
 namespace {
@@ -57,12 +60,39 @@ void CheckFilled(const pixels::TDecodedImage& image) {
   Assert(std::ssize(image.Pixels) == std::int64_t{image.Width} * image.Height);
 }
 
+/// Whether `count` images of that size lie within the limits of a list.
+bool FitsAList(std::int64_t count, std::int64_t width, std::int64_t height) {
+  return count >= 0 && count <= host::MaxListImages && width >= 1 && width <= host::MaxListSide &&
+         height >= 1 && height <= host::MaxListSide &&
+         count * width * height <= static_cast<std::int64_t>(host::MaxListPixels);
+}
+
+/// The layout of bytes as the system's stream of an image list, unless the host refuses them.
+std::optional<host::TSystemListLayout> SystemListLayout(std::span<const std::uint8_t> bytes) {
+  try {
+    return host::InspectSystemListStream(bytes);
+  } catch (const host::EInvalidGraphic&) {
+    return std::nullopt;
+  }
+}
+
+/// Checks bytes as the system's stream of an image list, as the host does before the system
+/// reads them. What passes passes only whole.
+void InspectSystemListStream(std::span<const std::uint8_t> bytes) {
+  const auto layout = SystemListLayout(bytes);
+  if (!layout) return;
+  Assert(FitsAList(layout->Count, layout->Width, layout->Height));
+  Assert(layout->Bits == 4 || layout->Bits == 8 || layout->Bits == 16 || layout->Bits == 24 ||
+         layout->Bits == 32);
+  Assert(!SystemListLayout(bytes.first(bytes.size() - 1)));
+}
+
 /// Decodes bytes as an image list's stored images, as the host reads its Bitmap.
 void DecodeListStream(std::span<const std::uint8_t> bytes) {
-  constexpr int MaxSide = 8192;
+  InspectSystemListStream(bytes);
   try {
-    const host::TStreamedImages images = host::ReadOpenListStream(bytes, MaxSide);
-    Assert(images.Width <= MaxSide && images.Height <= MaxSide && images.Count >= 0);
+    const host::TStreamedImages images = host::ReadOpenListStream(bytes);
+    Assert(FitsAList(images.Count, images.Width, images.Height));
     Assert(std::ssize(images.Pixels) == std::int64_t{images.Count} * images.Width * images.Height);
   } catch (const host::EInvalidGraphic&) {
   }
@@ -124,10 +154,19 @@ void FuzzFormFile(std::string_view input) {
   DecodeListStreams(root);
   const std::string printed = Print(root);
   Assert(Print(Parse(printed)) == printed);
-  // A code page reads the strings of a file that is not UTF-8, and nothing else. Since a byte
-  // beyond ASCII can stand only in a string, each such file has one.
-  const std::string decoded = Print(Parse(input, OffsetCodePage));
-  Assert((decoded == printed) == (utf8 || input.starts_with("\xEF\xBB\xBF")));
+  // A code page reads the strings and names of a file that is not UTF-8, and nothing else. Since a
+  // byte beyond ASCII can stand only in a string or a name, each such file has one, and there the
+  // code page may make a name of what is no letter.
+  const bool unicode = utf8 || input.starts_with("\xEF\xBB\xBF");
+  TObjectNode decodedRoot;
+  try {
+    decodedRoot = Parse(input, OffsetCodePage);
+  } catch (const host::EFormFileError&) {
+    Assert(!unicode);
+    return;
+  }
+  const std::string decoded = Print(decodedRoot);
+  Assert((decoded == printed) == unicode);
   Assert(Print(Parse(decoded)) == decoded);
 }
 

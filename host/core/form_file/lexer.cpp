@@ -15,8 +15,10 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+/// A byte beyond ASCII is part of a character that may be a letter, which the name's text says.
+constexpr bool IsBeyondAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 constexpr bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || IsBeyondAscii(c);
 }
 constexpr bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c); }
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -37,15 +39,15 @@ constexpr TRealType RealTypeOf(char c) {
 /// Currency is counted in ten-thousandths of a 64-bit number.
 constexpr double CurrencyLimit = 0x1p63;
 
-/// The number that `digits` spell, of the type Float, which must hold it.
+/// Reads `digits` as a number of the type Float into `value`: result_out_of_range where the type
+/// cannot hold it, invalid_argument where they are no number.
 template <class Float>
-double Decimal(const TLexer& lexer, std::string_view digits) {
-  Float value = 0;
+std::errc Decimal(std::string_view digits, double& value) {
+  Float number = 0;
   const char* const end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
-  if (error == std::errc::result_out_of_range) lexer.Fail(L"The number is out of range");
-  if (error != std::errc{} || stop != end) lexer.Expected(L"Number");
-  return value;
+  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  value = number;
+  return error == std::errc{} && stop != end ? std::errc::invalid_argument : error;
 }
 
 /// Each byte is the character of its value, as in ISO 8859-1.
@@ -130,13 +132,13 @@ std::wstring TLexer::TakePath() {
   return path;
 }
 
-TNumber TLexer::TakeNumber() {
-  const TNumber number = ScanUnsigned(Eat('-'));
+TNumber TLexer::TakeNumber(std::wstring_view property) {
+  const TNumber number = ScanUnsigned(Eat('-'), property);
   SkipBlanks();
   return number;
 }
 
-TReal TLexer::TakeReal() {
+TReal TLexer::TakeReal(std::wstring_view property) {
   const char* const start = FRest.data();
   Eat('-');
   SkipDigits();
@@ -147,11 +149,15 @@ TReal TLexer::TakeReal() {
   }
   const std::string_view digits(start, static_cast<std::size_t>(FRest.data() - start));
   TReal real{0, ScanRealType()};
+  // With its type letter, for a message.
+  const std::string_view written(start, static_cast<std::size_t>(FRest.data() - start));
   if (IsWordCharacter(Peek()) || Peek() == '.') Expected(L"Number");
-  real.Value = real.Type == TRealType::Single ? Decimal<float>(*this, digits)
-                                              : Decimal<double>(*this, digits);
-  if (real.Type == TRealType::Currency && !(std::abs(real.Value) < CurrencyLimit)) {
-    Fail(L"The number is out of range");
+  const std::errc error = real.Type == TRealType::Single ? Decimal<float>(digits, real.Value)
+                                                         : Decimal<double>(digits, real.Value);
+  if (error != std::errc{} && error != std::errc::result_out_of_range) Expected(L"Number");
+  if (error == std::errc::result_out_of_range ||
+      (real.Type == TRealType::Currency && !(std::abs(real.Value) < CurrencyLimit))) {
+    FailOnRange(property, written, L"is out of range");
   }
   SkipBlanks();
   return real;
@@ -207,10 +213,20 @@ std::wstring TLexer::ScanName() {
   if (!AtName()) Expected(L"Identifier");
   const std::string_view word = PeekWord();
   FRest.remove_prefix(word.size());
-  return FromUtf8(word);
+  // Code pages keep ASCII as it is.
+  std::wstring name = std::ranges::any_of(word, IsBeyondAscii) ? FDecode(word) : FromUtf8(word);
+  if (!IsValidIdent(name)) Fail(L"'" + name + L"' is not a valid identifier");
+  return name;
 }
 
-TNumber TLexer::ScanUnsigned(bool negative) {
+void TLexer::FailOnRange(std::wstring_view property, std::string_view digits,
+                         std::wstring_view fault) const {
+  if (property.empty()) Fail(L"The number " + std::wstring(fault));
+  Fail(std::wstring(property) + L" takes no " + FromUtf8(digits) + L", which " +
+       std::wstring(fault));
+}
+
+TNumber TLexer::ScanUnsigned(bool negative, std::wstring_view property) {
   const bool hexadecimal = Eat('$');
   const std::string_view digits = PeekWord();
   const char* const end = digits.data() + digits.size();
@@ -220,7 +236,8 @@ TNumber TLexer::ScanUnsigned(bool negative) {
   const std::uint64_t limit =
       std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (negative ? 1U : 0U);
   if (error == std::errc::result_out_of_range || magnitude > limit) {
-    Fail(L"The number is too large");
+    const std::string prefix = std::string(negative ? "-" : "") + (hexadecimal ? "$" : "");
+    FailOnRange(property, prefix + std::string(digits), L"is too large");
   }
   if (error != std::errc{} || stop != end || Peek() == '.') Expected(L"Whole number");
   // Two's complement, as C++20 has it, gives 2^63 negated the smallest int64.

@@ -11,8 +11,9 @@ namespace lumora::host::form_file {
 /// one, and raises EFormFileError when that is not what is asked for.
 class TLexer {
  public:
-  /// Strings are read as UTF-8 if the text begins with its byte-order mark or is UTF-8 as a whole,
-  /// and otherwise by `decode`; without one, each byte is the character of its value.
+  /// Strings and names are read as UTF-8 if the text begins with its byte-order mark or is UTF-8
+  /// as a whole, and otherwise by `decode`; without one, each byte is the character of its value.
+  /// A name may hold letters and digits of any script (IsValidIdent).
   TLexer(std::string_view text, const TDecoder& decode);
 
   std::size_t GetLine() const { return FLine; }
@@ -38,8 +39,9 @@ class TLexer {
   std::wstring TakeName();
   /// Names that dots join.
   std::wstring TakePath();
-  TNumber TakeNumber();
-  TReal TakeReal();
+  /// Both fail, naming `property` unless it is empty, for a number beyond what its type holds.
+  TNumber TakeNumber(std::wstring_view property = {});
+  TReal TakeReal(std::wstring_view property = {});
   /// A string with all its continuations.
   std::wstring TakeString();
   /// Pairs of hexadecimal digits, as far as they go.
@@ -54,7 +56,10 @@ class TLexer {
   void SkipDigits();
   std::wstring ScanName();
   /// A magnitude of up to 2^63 - 1, or up to 2^63 if it is `negative`.
-  TNumber ScanUnsigned(bool negative = false);
+  TNumber ScanUnsigned(bool negative = false, std::wstring_view property = {});
+  /// Fails for the number that `digits` spell, which "is out of range" or the like.
+  [[noreturn]] void FailOnRange(std::wstring_view property, std::string_view digits,
+                                std::wstring_view fault) const;
   TRealType ScanRealType();
   std::wstring ScanQuoted();
   wchar_t ScanCharacterCode();

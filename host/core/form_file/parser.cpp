@@ -59,16 +59,17 @@ class TParser {
       const std::size_t line = FLexer.GetLine();
       std::wstring path = FLexer.TakePath();
       FLexer.Expect('=');
-      properties.push_back({std::move(path), ParseAssigned(line), line});
+      TValue value = ParseAssigned(path, line);
+      properties.push_back({std::move(path), std::move(value), line});
     }
     return properties;
   }
 
-  /// The value of the property named on `line`, where a missing value is reported.
-  TValue ParseAssigned(std::size_t line) {
+  /// The value of the property at `path`, named on `line`, where a missing value is reported.
+  TValue ParseAssigned(std::wstring_view path, std::size_t line) {
     // The word that ends or opens an object is no value; nor is the next property's name.
     if (FLexer.AtEnd() || AtObject() || FLexer.AtKeyword(L"end")) MissingValue(line);
-    TValue value = ParseValue();
+    TValue value = ParseValue(path.substr(path.rfind(L'.') + 1));
     if (std::holds_alternative<TIdentifier>(value) && FLexer.Accept('=')) MissingValue(line);
     return value;
   }
@@ -77,13 +78,14 @@ class TParser {
     throw EFormFileError(line, L"Value expected");
   }
 
-  TValue ParseValue() {
-    if (FLexer.AtReal()) return FLexer.TakeReal();
-    if (FLexer.AtNumber()) return FLexer.TakeNumber();
+  /// A value of the property `name`, which a fault names.
+  TValue ParseValue(std::wstring_view name) {
+    if (FLexer.AtReal()) return FLexer.TakeReal(name);
+    if (FLexer.AtNumber()) return FLexer.TakeNumber(name);
     if (FLexer.AtString()) return FLexer.TakeString();
     if (FLexer.AtName()) return TIdentifier{FLexer.TakePath()};
     if (FLexer.Accept('[')) return ParseElements();
-    if (FLexer.Accept('(')) return ParseList();
+    if (FLexer.Accept('(')) return ParseList(name);
     if (FLexer.Accept('{')) return ParseBytes();
     if (FLexer.Accept('<')) return ParseItems();
     FLexer.Expected(L"Value");
@@ -99,10 +101,10 @@ class TParser {
     return elements;
   }
 
-  TList ParseList() {
+  TList ParseList(std::wstring_view name) {
     const auto level = Descend();
     TList list;
-    while (!FLexer.Accept(')')) list.push_back(ParseValue());
+    while (!FLexer.Accept(')')) list.push_back(ParseValue(name));
     return list;
   }
 

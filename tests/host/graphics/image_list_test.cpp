@@ -239,6 +239,53 @@ TEST(ImageList, RefusesDamagedStoredImagesAndStaysAsItWas) {
   }
 }
 
+/// A zlib stream of `data` in stored blocks, padded with empty ones to `length` bytes or more.
+TBytes StoredZlib(const TBytes& data, std::size_t length) {
+  TBytes packed{0x78, 0x01};
+  const auto block = [&](bool last, std::span<const std::uint8_t> bytes) {
+    const auto size = static_cast<std::uint16_t>(bytes.size());
+    const auto complement = static_cast<std::uint16_t>(~size);
+    packed.insert(packed.end(),
+                  {static_cast<std::uint8_t>(last), static_cast<std::uint8_t>(size),
+                   static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(complement),
+                   static_cast<std::uint8_t>(complement >> 8)});
+    packed.insert(packed.end(), bytes.begin(), bytes.end());
+  };
+  for (std::size_t start = 0; start < data.size(); start += 0xFFFF) {
+    block(false,
+          std::span(data).subspan(start, std::min<std::size_t>(0xFFFF, data.size() - start)));
+  }
+  while (packed.size() + 9 < length) block(false, {});
+  block(true, {});
+  const auto check = adler32(adler32(0, nullptr, 0), data.data(), static_cast<uInt>(data.size()));
+  for (const int shift : {24, 16, 8, 0})
+    packed.push_back(static_cast<std::uint8_t>(check >> shift));
+  return packed;
+}
+
+// 65,535 images of 145 x 113 are 2^32 + 196,604 bytes of pixels, which a 32-bit size takes for
+// 196,604. Nor may the 4 MB of compressed pixels, plenty for so many bytes, be believed.
+TEST(ImageList, RefusesAStreamThatClaimsMorePixelsThanAListHoldsBeforeAnySizeNarrows) {
+  constexpr std::uint64_t Count = 65535;
+  constexpr std::uint64_t Width = 145;
+  constexpr std::uint64_t Height = 113;
+  constexpr std::uint64_t Length = Count * Width * Height * 4;
+  const TBytes packed = StoredZlib(TBytes(Length % (std::uint64_t{1} << 32)), Length / 1032 + 1);
+  TBytes stream{'L', 'z'};
+  for (const std::uint64_t value : {Count, Width, Height, std::uint64_t{packed.size()}, Length}) {
+    for (int shift = 0; shift < 32; shift += 8) stream.push_back(value >> shift & 0xFF);
+  }
+  stream.insert(stream.end(), packed.begin(), packed.end());
+  const auto list = CreateOwned<TImageList>();
+  try {
+    TBinaryFiler(*list).Data.Read(stream);
+    ADD_FAILURE();
+  } catch (const EInvalidGraphic& error) {
+    EXPECT_EQ(error.GetMessage(), L"Invalid image list: the sizes are out of range");
+  }
+  EXPECT_EQ(list->GetCount(), 0);
+}
+
 TEST(ImageList, ItsSettingsChangeHowItsImagesAreDrawn) {
   // One 3 x 1 image: a colour, a translucent red and a transparent pixel.
   const auto drawn = [](const std::function<void(TImageList&)>& set) {

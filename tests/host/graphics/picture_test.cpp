@@ -5,9 +5,12 @@
 
 #include "host/core/exceptions.h"
 #include "host/core/stream.h"
+#include "host/core/text.h"
 #include "host/graphics/bitmap.h"
 #include "host/graphics/clipboard.h"
 #include "host/graphics/icon.h"
+#include "host/graphics/image_bytes.h"
+#include "tests/host/graphics/image_testing.h"
 #include "tests/support/support.h"
 
 namespace lumora::host {
@@ -60,6 +63,51 @@ TEST(Picture, StoredDataKeepsTheClassAndTheImageAndLeaksNothing) {
   const int before = test::CountGdiObjects();
   exercise();
   EXPECT_EQ(test::CountGdiObjects(), before);
+}
+
+/// A picture's stored data: its graphic's class name, after a byte of its length, and then the
+/// graphic's own data.
+TBytes PictureData(std::string_view className, const TBytes& graphicData) {
+  TBytes data{static_cast<std::uint8_t>(className.size())};
+  data.insert(data.end(), className.begin(), className.end());
+  data.insert(data.end(), graphicData.begin(), graphicData.end());
+  return data;
+}
+
+TEST(Picture, TheIDEsJpegAndGifPicturesAreReadAndWrittenBackUnderTheirNames) {
+  const TBytes jpeg = test::ImageFile("red_blue.jpg");
+  const TBytes gif = test::ImageFile("red_blue.gif");
+  const struct {
+    std::string_view ClassName;
+    TBytes Read;
+    TBytes Written;
+  } cases[] = {
+      {"TJPEGImage", DataWithLength(jpeg), DataWithLength(jpeg)},
+      {"TJPEGImage", jpeg, DataWithLength(jpeg)},
+      {"TGIFImage", gif, gif},
+      {"TGIFImage", DataWithLength(gif), gif},
+  };
+  for (const auto& [className, read, written] : cases) {
+    SCOPED_TRACE(std::string(className) + (read == written ? "" : ", read otherwise"));
+    TPicture picture;
+    TDataFiler(picture).Data.Read(PictureData(className, read));
+    EXPECT_EQ(picture.GetGraphic()->ClassName(), FromUtf8(className));
+    TPicture copy;
+    copy.Assign(picture);
+    EXPECT_EQ(TDataFiler(copy).Data.Write(), PictureData(className, written));
+    TCanvas& canvas = picture.GetBitmap().GetCanvas();
+    EXPECT_EQ(canvas.GetPixel(2, 0) & 0xF8F8F8, 0x0000F8);
+    EXPECT_EQ(canvas.GetPixel(29, 0) & 0xF8F8F8, 0xF80000);
+  }
+  // Each takes only its own format.
+  for (const auto& [className, graphicData] :
+       {std::pair{"TJPEGImage", gif}, std::pair{"TGIFImage", jpeg}}) {
+    TPicture picture;
+    EXPECT_THROW(TDataFiler(picture).Data.Read(PictureData(className, graphicData)),
+                 EInvalidGraphic)
+        << className;
+    EXPECT_TRUE(picture.IsEmpty());
+  }
 }
 
 TEST(Picture, AFilesContentsCountForMoreThanItsName) {

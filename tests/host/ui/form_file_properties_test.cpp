@@ -4,6 +4,7 @@
 #include "host/core/class_info.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
+#include "host/core/text.h"
 #include "host/ui/form.h"
 #include "tests/support/form_fixture.h"
 
@@ -175,7 +176,8 @@ TEST(FormFileProperties, TheHostsEnumerationsTakeEveryValueOfTheClassLibrary) {
       ReadAndWrite(FormWith(type, "    BorderStyle = bsToolWindow\n"));
       ADD_FAILURE() << type;
     } catch (const EFormFileError& error) {
-      EXPECT_EQ(error.GetMessage(), L"Line 3: bsToolWindow is not a value of TBorderStyle");
+      EXPECT_EQ(error.GetMessage(),
+                L"Line 3: BorderStyle takes no bsToolWindow, which is not a value of TBorderStyle");
     }
   }
 }
@@ -205,6 +207,64 @@ TEST(FormFileProperties, WhatTheHostDoesNotModelIsRefusedWithItsLine) {
     ADD_FAILURE() << "BorderIcons";
   } catch (const EFormFileError& error) {
     EXPECT_EQ(error.GetMessage(), L"Line 2: THandlersForm has no property BorderIcons");
+  }
+}
+
+TEST(FormFileProperties, ComponentsMayHaveNamesInAnyScript) {
+  const std::string written = ReadAndWrite(
+      "object Form1: THandlersForm\n  object Bouton\xC3\xA9: TButton\n    Caption = 'x'\n  "
+      "end\nend\n");
+  EXPECT_THAT(written, HasSubstr("  object Bouton\xC3\xA9: TButton\n"));
+  EXPECT_EQ(ReadAndWrite(written), written);
+  const TOwned form = CreateOwned<THandlersForm>();
+  ReadComponent(*form, written);
+  EXPECT_NE(form->FindComponent(L"Bouton\u00E9"), nullptr);
+  EXPECT_THROW(form->SetName(L"\u00D7"), EComponentError);
+}
+
+// Written, such a control would go to the form, and read back differently.
+TEST(FormFileProperties, AControlInsideAComponentThatHoldsNoControlsIsRefusedWithItsLine) {
+  for (const std::string_view holder : {"TLabel", "TTimer"}) {
+    try {
+      ReadAndWrite(FormWith(holder, "    object Inner: TButton\n    end\n"));
+      ADD_FAILURE() << holder;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 3: A TButton cannot lie inside a " + FromUtf8(holder) +
+                                        L", which holds no controls");
+    }
+  }
+  // Other components may lie anywhere, as in the IDE; they are written inside the form.
+  const std::string written =
+      ReadAndWrite(FormWith("TPanel", "    object Inner: TTimer\n    end\n"));
+  EXPECT_THAT(written, HasSubstr("\n  object Inner: TTimer\n"));
+}
+
+TEST(FormFileProperties, AValueThatThePropertyCannotTakeIsRefusedWithItsName) {
+  const std::pair<std::string_view, std::wstring_view> values[] = {
+      {"Caption = 12", L"Caption takes a string"},
+      {"Anchors = akLeft", L"Anchors takes a set"},
+      {"Anchors = [akLeft, akMiddle]",
+       L"Anchors takes no akMiddle, which is not a value of TAnchorKind"},
+      {"OnClick = 'Clicked'", L"OnClick takes a handler's name"},
+      {"PopupMenu = 3", L"PopupMenu takes a component's name"},
+      {"Left = 99999999999999999999", L"Left takes no 99999999999999999999, which is too large"},
+      {"Left = -$FFFFFFFFFFFFFFFFF", L"Left takes no -$FFFFFFFFFFFFFFFFF, which is too large"},
+      {"Font.Height = 1e999", L"Height takes no 1e999, which is out of range"},
+      {"Font.Height = -3.5E38s", L"Height takes no -3.5E38s, which is out of range"},
+  };
+  for (const auto& [line, message] : values) {
+    try {
+      ReadAndWrite(FormWith("TButton", "    Left = 1\n    " + std::string(line) + "\n"));
+      ADD_FAILURE() << line;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 4: " + std::wstring(message));
+    }
+  }
+  try {
+    ReadAndWrite("object Form1: THandlersForm\n  ClientWidth = 'wide'\nend\n");
+    ADD_FAILURE() << "ClientWidth";
+  } catch (const EFormFileError& error) {
+    EXPECT_EQ(error.GetMessage(), L"Line 2: ClientWidth takes a number or an identifier");
   }
 }
 

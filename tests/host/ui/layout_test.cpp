@@ -98,11 +98,36 @@ TEST_F(Layout, ColourAndFontFollowTheParentUntilSet) {
   EXPECT_EQ(child->GetColor(), clLime);
 }
 
+/// A windowed control that belongs inside another besides its parent, as a viewer's page does.
+class TKeptProbe : public TWindowProbe {
+ public:
+  const TControl* GetKeeper() const override { return Keeper; }
+
+  TWeak<TControl> Keeper;
+};
+
 TEST_F(Layout, AControlCannotLieInsideItself) {
   TWinControl* const outer = Add<TWindowProbe>({});
   TWinControl* const inner = Add<TWindowProbe>({}, outer);
   EXPECT_THROW(outer->SetParent(inner), EInvalidOperation);
   EXPECT_EQ(outer->GetParent(), Form.Get());
+}
+
+// A keeper inside what it keeps makes a circle that no parent does, which the walk goes round once.
+TEST_F(Layout, TheWalkOverParentsAndKeepersEndsOnACircle) {
+  auto* const kept = Add<TKeptProbe>({});
+  auto* const keeper = Add<TWindowProbe>({}, kept);
+  kept->Keeper = keeper;
+  auto* const elsewhere = Add<TKeptProbe>({});
+  elsewhere->Keeper = kept;
+  EXPECT_TRUE(keeper->LiesInside(*kept));
+  EXPECT_TRUE(kept->LiesInside(*keeper));
+  EXPECT_TRUE(elsewhere->LiesInside(*keeper));
+  EXPECT_FALSE(keeper->LiesInside(*elsewhere));
+  auto* const child = Add<TWindowProbe>({}, keeper);
+  EXPECT_EQ(child->GetParent(), keeper);
+  EXPECT_THROW(kept->SetParent(elsewhere), EInvalidOperation);
+  EXPECT_EQ(kept->GetParent(), Form.Get());
 }
 
 TEST_F(Layout, AFormThatSizesItselfMayBeFreedByAHandlerOfItsNewWidth) {

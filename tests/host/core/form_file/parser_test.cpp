@@ -168,7 +168,7 @@ TEST(FormSyntax, NamesTheLineOfAFault) {
     for (const std::string line :
          {"A 1", "A = 'open", "A = 'a' + 1", "A = #65536", "A = 1x", "A = $", "A = --1",
           "A = 9223372036854775808", "A. = 1", "A = [a,]", "A = [1]", "A = (1 ]", "A = ('a',)",
-          "A = {ABC}", "A = <end>", "object :", "object B end A = 1", "end end", "\xFF"}) {
+          "A = {ABC}", "A = <end>", "object :", "object B end A = 1", "end end", "\xD7"}) {
       const std::string eol(end);
       EXPECT_EQ(FaultLine("object T" + eol + eol + line + eol + "end"), 1 + 2 * lines)
           << line << " after " << testing::PrintToString(end);
@@ -228,6 +228,50 @@ TEST(FormSyntax, ReadsAFileThatIsNotUtf8InItsCodePage) {
   // The byte-order mark makes a file UTF-8, whatever else it holds.
   const TObjectNode marked = Parse("\xEF\xBB\xBFobject T S = 'Caf\xE9' end", Marked);
   EXPECT_EQ(std::get<std::wstring>(marked.Properties.at(0).Value), L"Caf\uFFFD");
+}
+
+TEST(FormSyntax, NamesMayHoldTheLettersAndDigitsOfAnyScript) {
+  const std::pair<std::string_view, std::wstring_view> names[] = {
+      {"Bouton\xC3\xA9", L"Bouton\u00E9"},
+      {"\xD0\x9A\xD0\xBD\xD0\xBE\xD0\xBF\xD0\xBA\xD0\xB0", L"\u041A\u043D\u043E\u043F\u043A\u0430"},
+      {"\xE6\x8C\x89\xE9\x92\xAE"
+       "1",
+       L"\u6309\u94AE1"},
+      // A combining accent, and an Arabic-Indic digit.
+      {"e\xCC\x81_\xD9\xA3", L"e\u0301_\u0663"},
+      // Beyond the first 65,536 characters, in the two halves of UTF-16.
+      {"\xF0\x9D\x90\x80x",
+       L"\xD835\xDC00"
+       L"x"},
+  };
+  for (const auto& [bytes, name] : names) {
+    const std::string text =
+        "object " + std::string(bytes) + ": TButton\n  OnClick = " + std::string(bytes) + "\nend\n";
+    const TObjectNode root = Parse(text);
+    EXPECT_EQ(root.Name, name) << bytes;
+    EXPECT_EQ(std::get<TIdentifier>(root.Properties.at(0).Value).Name, name) << bytes;
+    EXPECT_EQ(Print(root), text) << bytes;
+  }
+  // A file that is not UTF-8 has its names in its code page too.
+  EXPECT_EQ(Parse("object Bouton\xE9: TButton end").Name, L"Bouton\u00E9");
+
+  const std::pair<std::string_view, std::wstring_view> faults[] = {
+      {"\xC3\x97", L"'\u00D7' is not a valid identifier"},
+      {"\xCC\x81x", L"'\u0301x' is not a valid identifier"},
+      {"\xD9\xA3x", L"'\u0663x' is not a valid identifier"},
+      {"A\xE2\x80\x94"
+       "B",
+       L"'A\u2014B' is not a valid identifier"},
+      {"\xD7", L"'\u00D7' is not a valid identifier"},
+  };
+  for (const auto& [bytes, message] : faults) {
+    try {
+      Parse("object T\n  " + std::string(bytes) + " = 1\nend");
+      ADD_FAILURE() << bytes;
+    } catch (const EFormFileError& error) {
+      EXPECT_EQ(error.GetMessage(), L"Line 2: " + std::wstring(message)) << bytes;
+    }
+  }
 }
 
 TEST(FormSyntax, RefusesEveryCutOffFile) {
