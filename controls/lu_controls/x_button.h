@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lu_controls/animation_slot.h"
+#include "engine/unit.h"
 #include "host/graphics/picture.h"
 #include "host/ui/graphic_control.h"
 
@@ -68,6 +69,7 @@ class LU_API TluXButton : public TGraphicControl {
   /// Sets one of the two flags and shows it. Answers whether the button is there to fire events.
   bool ChangeState(bool& flag, bool value);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TWeak<TluAnimation> FAnimation;
   TPicture FImageNormal;
