@@ -39,9 +39,9 @@ class LU_API TluXButton : public TGraphicControl {
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool transparent);
 
-  void Loaded() override;
-
  protected:
+  /// Keeps the bounds that the file gives, though AutoSize is on.
+  void LoadingEnded() override;
   /// Fires OnClick, unless the button is being designed or loaded.
   virtual void ButtonClick();
   /// The graphic of the present state; null if there is none.

@@ -97,12 +97,11 @@ void TComponent::Read(TReader& reader) {
 
 void TComponent::ReadState(TReader& reader) { reader.ReadData(); }
 
-void TComponent::Loaded() {
-  FState.Exclude(csLoading);
-  LoadingEnded();
-}
-
-void TComponent::CancelLoading() {
+void TComponent::EndLoading(bool succeeded) {
+  const TWeak self(this);
+  if (succeeded) Loaded();
+  // Its OnCreate, say, may have freed it.
+  if (!self) return;
   FState.Exclude(csLoading);
   LoadingEnded();
 }

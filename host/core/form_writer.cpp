@@ -9,6 +9,7 @@
 #include "host/core/collection.h"
 #include "host/core/form_file/printer.h"
 #include "host/core/form_values.h"
+#include "host/core/object_data.h"
 
 namespace lumora::host {
 namespace {
@@ -20,56 +21,10 @@ using TLiteral = std::optional<TValue>;
 const TIdentifier Nil{L"nil"};
 
 /// The text of a value, by which two values are compared; empty for none.
-std::string Printed(const TLiteral& value) {
-  if (!value) return {};
-  TObjectNode node;
-  node.Properties.push_back({{}, *value});
-  return Print(node);
-}
+std::string Printed(const TLiteral& value) { return value ? host::Printed(*value) : std::string(); }
 
 bool IsClassMade(const TComponent& component) {
   return component.GetComponentState().Contains(csInherited);
-}
-
-/// One piece of the data that an object defines beside its published properties.
-struct TDatum {
-  std::wstring Name;
-  /// What the reader takes for the piece, which it has even when it holds nothing; none for
-  /// binary data, where empty bytes would be no picture.
-  TLiteral Value;
-  bool HasData = false;
-};
-
-/// Gathers the data that an object defines beside its published properties.
-class TDataGatherer final : public TFiler {
- public:
-  explicit TDataGatherer(std::vector<TDatum>& out) : FOut(out) {}
-
-  void DefineInteger(const TStoredData<int>& data) override { Add(data); }
-  void DefineStrings(const TStoredData<TLines>& data) override { Add(data); }
-  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Add(data); }
-  void DefineBinary(const TStoredData<TBytes>& data) override { Add(data); }
-
- private:
-  template <class T>
-  void Add(const TStoredData<T>& data) {
-    TLiteral value;
-    if (data.HasData) {
-      value = DataLiteral(data.Write());
-    } else if (!std::is_same_v<T, TBytes>) {
-      value = DataLiteral(T{});
-    }
-    FOut.push_back({std::wstring(data.Name), std::move(value), data.HasData});
-  }
-
-  std::vector<TDatum>& FOut;
-};
-
-std::vector<TDatum> DataOf(TPersistent& object) {
-  std::vector<TDatum> data;
-  TDataGatherer gatherer(data);
-  object.DefineProperties(gatherer);
-  return data;
 }
 
 /// Describes a root and what it holds. A component that its class makes (csInherited), and the
@@ -209,10 +164,11 @@ class TFormWriter {
     const std::vector<TDatum> modelData = model ? DataOf(*model) : std::vector<TDatum>();
     for (TDatum& datum : DataOf(object)) {
       const auto twin = std::ranges::find(modelData, datum.Name, &TDatum::Name);
+      // What a component of the class has and this one has not is written as empty: none.
       const bool differs =
           model ? twin == modelData.end() || Printed(datum.Value) != Printed(twin->Value)
                 : datum.HasData;
-      if (differs && datum.Value) out.push_back({prefix + datum.Name, std::move(*datum.Value)});
+      if (differs) out.push_back({prefix + datum.Name, std::move(datum.Value)});
     }
   }
 

@@ -172,6 +172,8 @@ class LU_HOST_API TWinControl : public TControl {
   /// without one.
   void PlaceInFront(TControl& child);
   /// Orders the children that are in both lists as the lists have them.
+  /// The windowed controls inside this one, however deep, that have no window.
+  std::vector<TWeak<TWinControl>> Windowless() const;
   void PutInOrder(const std::vector<TWeak<TControl>>& controls,
                   const std::vector<TWeak<TWinControl>>& tabList);
   void PaddingChanged(TObject* sender);
