@@ -51,6 +51,10 @@ class LU_HOST_API TComponent : public TManaged {
   const std::vector<TComponent*>& GetComponents() const { return FComponents; }
   /// The owned component of that name, in any case, or null.
   TComponent* FindComponent(std::wstring_view name) const;
+  /// The owned component without a name that this one's class made at that place among its own,
+  /// though some made before it have been freed since. While the class has marked none as its own
+  /// (see MarkInherited), the one at that place among the owned ones. Null if there is none.
+  TComponent* FindUnnamed(int place) const;
 
   TComponentState GetComponentState() const;
   bool IsLoading() const { return FState.Contains(csLoading); }
@@ -81,9 +85,13 @@ class LU_HOST_API TComponent : public TManaged {
   /// component is still marked; then the mark comes off, and LoadingEnded runs. A reading that
   /// failed has put back first the values that it had replaced.
   void EndLoading(bool succeeded);
-  /// Marks the component as made by its owner's class, which every instance of it has: see
-  /// ReadClassResources.
-  void MarkInherited() { FState.Include(csInherited); }
+  /// Marks the component as made by its owner's class, which every instance of it has (see
+  /// ReadClassResources), and notes its place among its owner's components now, if it is the
+  /// first time.
+  void MarkInherited();
+  /// The place that MarkInherited noted, which stays the component's when others go; -1 for a
+  /// component that its owner's class did not make.
+  int GetClassPlace() const { return FClassPlace; }
   /// Reads the component, through ReadState, while it is marked as being read.
   void Read(TReader& reader);
   /// What a reading that succeeded means, beyond what LoadingEnded does after any reading: such as
@@ -123,6 +131,7 @@ class LU_HOST_API TComponent : public TManaged {
   std::vector<TWeak<TComponent>> FListenedTo;  // Those whose FListeners hold this one.
   std::wstring FName;
   int FTag = 0;
+  int FClassPlace = -1;
   TPoint FDesignPosition;
   TComponentState FState;
 };

@@ -202,10 +202,8 @@ class TFormReader {
 
   static TComponent* Unnamed(const TComponent& owner, const TObjectNode& node) {
     if (!node.Order) throw EReadError(L"An inherited component needs a name or a place");
-    const std::vector<TComponent*>& components = owner.GetComponents();
-    if (*node.Order < 0 || *node.Order >= std::ssize(components)) return nullptr;
-    TComponent* const child = components[static_cast<std::size_t>(*node.Order)];
-    return child->GetName().empty() ? child : nullptr;
+    return std::in_range<int>(*node.Order) ? owner.FindUnnamed(static_cast<int>(*node.Order))
+                                           : nullptr;
   }
 
   static std::wstring Title(const TObjectNode& node) {

@@ -47,8 +47,7 @@ class TFormWriter {
     if (twin) node.Kind = TObjectKind::Inherited;
     // An unnamed one is known by its place among what its owner's class makes.
     if (twin && twin->GetName().empty() && &component != &FRoot) {
-      node.Order = std::ranges::find(twin->GetOwner()->GetComponents(), twin) -
-                   twin->GetOwner()->GetComponents().begin();
+      node.Order = component.GetClassPlace();
     }
     AddProperties(component, twin, {}, node.Properties);
     component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
@@ -75,23 +74,19 @@ class TFormWriter {
   }
 
   /// Pairs each component that the root's class made with the model's: a named one by its name,
-  /// an unnamed one by its place among the unnamed ones, and what each owns (a notebook's pages)
-  /// with what its twin owns.
+  /// an unnamed one by its place among what the class made, and what each owns (a notebook's
+  /// pages) with what its twin owns.
   void PairWithModel() {
     if (IsClassMade(FRoot)) FTwins[&FRoot] = &FModel->FRoot;
     PairOwned(FRoot, FModel->FRoot);
   }
 
   void PairOwned(const TComponent& owner, const TComponent& model) {
-    std::vector<TComponent*> unnamed;
-    std::ranges::copy_if(model.GetComponents(), std::back_inserter(unnamed),
-                         [](const TComponent* component) { return component->GetName().empty(); });
-    auto nextUnnamed = unnamed.begin();
     for (TComponent* const component : owner.GetComponents()) {
       if (!IsClassMade(*component)) continue;
       const std::wstring& name = component->GetName();
-      TComponent* twin = model.FindComponent(name);
-      if (name.empty()) twin = nextUnnamed == unnamed.end() ? nullptr : *nextUnnamed++;
+      TComponent* const twin =
+          name.empty() ? model.FindUnnamed(component->GetClassPlace()) : model.FindComponent(name);
       if (!twin || &twin->ClassType() != &component->ClassType()) FailOnTwinless(*component);
       FTwins[component] = twin;
       PairOwned(*component, *twin);
@@ -101,8 +96,10 @@ class TFormWriter {
   [[noreturn]] void FailOnTwinless(const TComponent& component) const {
     const std::wstring type(component.ClassName());
     const std::wstring& name = component.GetName();
-    throw EWriteError(std::wstring(FRoot.ClassName()) + L" makes no " +
-                      (name.empty() ? L"more unnamed " + type : type + L" named " + name) +
+    const std::wstring what = name.empty() ? L"unnamed " + type + L" at place " +
+                                                 std::to_wstring(component.GetClassPlace())
+                                           : type + L" named " + name;
+    throw EWriteError(std::wstring(FRoot.ClassName()) + L" makes no " + what +
                       L": the components that a form's class makes keep their names");
   }
 

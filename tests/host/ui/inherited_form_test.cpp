@@ -368,7 +368,7 @@ TEST_F(InheritedForm, DataThatItsClassGivesAndItHasNotAreWrittenAsNone) {
 TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
   const std::pair<const wchar_t*, const wchar_t*> renamings[] = {
       {L"Renamed", L"TChainLeaf makes no TButton named Renamed"},
-      {L"", L"TChainLeaf makes no more unnamed TButton"},
+      {L"", L"TChainLeaf makes no unnamed TButton at place 8"},
   };
   for (const auto& [name, message] : renamings) {
     const TOwned leaf(Create<TChainLeaf>(nullptr));
@@ -382,6 +382,24 @@ TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
                                         L"names");
     }
   }
+}
+
+TEST_F(InheritedForm, AnUnnamedComponentOfItsClassKeepsItsPlaceWhenOnesBeforeItGo) {
+  const TOwned leaf(Create<TChainLeaf>(nullptr));
+  leaf->Unnamed(0).Free();
+  TButton& second = leaf->Unnamed(0);
+  second.SetCaption(L"Changed");
+  const std::string written = WriteComponent(*leaf);
+  EXPECT_THAT(written, testing::HasSubstr("\n  inherited TButton [1]\n"));
+  EXPECT_THAT(written, testing::Not(testing::HasSubstr("[0]")));
+  const TOwned copy(Create<TChainLeaf>(nullptr));
+  ReadComponent(*copy, written);
+  EXPECT_EQ(copy->Unnamed(0).GetCaption(), L"First");
+  EXPECT_EQ(copy->Unnamed(1).GetCaption(), L"Changed");
+  // The text reads back into the form that it was written from, too.
+  second.SetCaption(L"Second");
+  ReadComponent(*leaf, written);
+  EXPECT_EQ(second.GetCaption(), L"Changed");
 }
 
 TEST_F(InheritedForm, AnUnnamedInheritedComponentIsTheOneAtItsPlace) {
