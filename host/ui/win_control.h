@@ -117,6 +117,10 @@ class LU_HOST_API TWinControl : public TControl {
   virtual void DestroyWnd();
   /// Replaces the window, if there is one, after a change of what CreateParams says.
   void RecreateWnd();
+  /// Destroys the window, if there is one, and first those of the children, which live on.
+  void DestroyHandle();
+  /// Makes the window and shows it, or hides it, as the control and its parent now want.
+  void UpdateShowing();
   /// Shows or hides the window.
   virtual void ShowingChanged(bool showing);
   /// Whether the control appears by itself, without a parent, when it is Visible.
@@ -181,9 +185,7 @@ class LU_HOST_API TWinControl : public TControl {
   void GiveUpFocus();
   void HandleKey(TMessage& message);
 
-  void DestroyHandle();
   void ForgetHandle() noexcept;
-  void UpdateShowing();
   void UpdateZOrder();
   void FollowWindow();
   void CallSystem(TMessage& message);
