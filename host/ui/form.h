@@ -141,6 +141,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   bool FIsModal = false;
   bool FWasShown = false;
   bool FShowAnnounced = false;  // OnShow came last, not OnHide; a new window repeats neither.
+  /// A reading ends, whose text has said which control is active.
+  bool FActiveControlRead = false;
 };
 
 /// The form class that applications derive from.

@@ -195,7 +195,7 @@ void TCustomForm::ShowingChanged(bool showing) {
     ReportExceptions([&] { (showing ? OnShow : OnHide)(this); });
   }
   if (!HandleAllocated() || GetVisible() != showing) return;  // The handler thought otherwise.
-  if (showing && !FActiveControl) SelectFirst();
+  if (showing && !FActiveControl && !FActiveControlRead) SelectFirst();
   ShowWindow(PeekHandle(), showing ? ShowCommand(FWindowState) : SW_HIDE);
 }
 
