@@ -77,6 +77,7 @@ class LU_API TluImage : public TImage {
   void DrawCollectionImage(TCanvas& canvas, int index) const;
 #endif
 
+  TRequiresPackage FRequiresPackage;
   /// Null unless a transition plays.
   std::unique_ptr<TPlay> FPlay;
   /// What the next transition starts from: the picture as it was after loading or the last one.

@@ -53,6 +53,7 @@ class LU_API TluImageList : public TComponent {
   virtual void Change() {}
 
  private:
+  TRequiresPackage FRequiresPackage;
   TluImageCollection FImages{this};
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/lu_pngimage.h"
+#include "engine/unit.h"
 #include "host/core/collection.h"
 #include "host/graphics/image_list.h"
 
@@ -90,6 +91,7 @@ class LU_API TluPngImageList : public TCustomImageList {
 
   void SetPngSize(TSize size);
 
+  TRequiresPackage FRequiresPackage;
   TluPngImageItems FPngImages{this};
 };
 
@@ -124,6 +126,7 @@ class LU_API TluPngImageStorage : public TComponent {
   void Draw(int index, TCanvas& canvas, int x, int y, bool enabled = true) const;
 
  private:
+  TRequiresPackage FRequiresPackage;
   TluPngStorageImageItems FPngImages{this};
 };
 

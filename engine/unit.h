@@ -17,11 +17,21 @@ class LU_API TUnit {
   void Initialize();
   /// Runs the finalization on the call that matches the first Initialize.
   void Finalize();
+  /// Whether Initialize has run more often than Finalize.
+  bool IsInitialized() const { return FCount > 0; }
 
  private:
   TSection FInitialization;
   TSection FFinalization;
   int FCount = 0;
+};
+
+/// A member of each class of the package that works with what its units start: making one before
+/// the package's Initialize, or after its last Finalize, raises EInvalidOperation, which says what
+/// to do, where the object would otherwise fail at its first use.
+class LU_API TRequiresPackage {
+ public:
+  TRequiresPackage();
 };
 
 }  // namespace lumora

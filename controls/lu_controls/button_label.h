@@ -2,6 +2,7 @@
 
 #include "controls/lu_controls/animation_slot.h"
 #include "engine/lu_utils/glyphs.h"
+#include "engine/unit.h"
 #include "host/graphics/image_list.h"
 #include "host/ui/graphic_control.h"
 
@@ -91,6 +92,7 @@ class LU_API TluButtonLabel : public TGraphicControl {
   /// Answers whether the control is there to fire the event.
   bool ChangeActive(bool active);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TWeak<TluAnimation> FAnimation;
   TWeak<TCustomImageList> FImageList;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/api.h"
+#include "engine/unit.h"
 #include "host/ui/custom_control.h"
 
 namespace lumora {
@@ -13,6 +14,9 @@ class LU_API TluCustomContainer : public TCustomControl {
 
   void CreateParams(TCreateParams& params) override;
   void WMEraseBkgnd(TMessage& message) override;
+
+ private:
+  TRequiresPackage FRequiresPackage;
 };
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/lu_controls/animation_slot.h"
+#include "engine/unit.h"
 #include "host/ui/graphic_control.h"
 #include "host/ui/win_control.h"
 
@@ -69,6 +70,7 @@ class LU_API TluCustomEffectLabel : public TGraphicControl {
  private:
   void DrawLabel(TCanvas& canvas, std::wstring_view text);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TWeak<TluAnimation> FAnimation;
   TWeak<TWinControl> FFocusControl;

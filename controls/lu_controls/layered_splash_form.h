@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "controls/lu_controls/image_sources.h"
+#include "engine/unit.h"
 #include "host/ui/form.h"
 #include "host/ui/window_proc_hook.h"
 
@@ -62,6 +63,7 @@ class LU_API TluLayeredSplashForm : public TComponent {
   void StopFadeInTimer();
   void Fade(int from, int to);
 
+  TRequiresPackage FRequiresPackage;
   /// Null at design time, and without an owner.
   TWeak<TCustomForm> FForm;
   std::optional<TWindowProcHook> FHook;

@@ -4,6 +4,7 @@
 
 #include "controls/lu_controls/animation_slot.h"
 #include "controls/lu_controls/image_sources.h"
+#include "engine/unit.h"
 #include "host/ui/graphic_control.h"
 
 namespace lumora {
@@ -62,6 +63,7 @@ class LU_API TluPngImageView : public TGraphicControl {
   void DrawImage(TCanvas& canvas, int index, const TluBitmap* reflection) const;
   void ImageListChange(TObject* sender);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TluImageSources FSources{{this, &TluPngImageView::ImageListChange}};
   TWeak<TluAnimation> FAnimation;

@@ -3,6 +3,7 @@
 #include "controls/lu_controls/animation_slot.h"
 #include "controls/lu_controls/glyph_and_text.h"
 #include "controls/lu_controls/image_sources.h"
+#include "engine/unit.h"
 #include "host/ui/graphic_control.h"
 
 namespace lumora {
@@ -102,6 +103,7 @@ class LU_API TluPngXButton : public TGraphicControl {
   void DrawLook(TCanvas& canvas, int index, TState state);
   void ImageListChange(TObject* sender);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TluImageSources FSources{{this, &TluPngXButton::ImageListChange}};
   TWeak<TluAnimation> FAnimation;

@@ -60,8 +60,9 @@ void TluToolBarEx::BeforeDestruction() {
   TluPanel::BeforeDestruction();
 }
 
-void TluToolBarEx::Loaded() {
-  TluPanel::Loaded();
+void TluToolBarEx::LoadingEnded() {
+  const TPin pin(*this);
+  TluPanel::LoadingEnded();
   BindSelection();
   InitReflections();
   UpdateLayout();

@@ -110,9 +110,10 @@ class LU_API TluToolBarEx : public TluPanel {
   void UpdatedSelected() { TestActive(-1, -1); }
 
   void Paint() override;
-  void Loaded() override;
 
  protected:
+  /// Binds the selection to its item, makes the reflections and lays out the items.
+  void LoadingEnded() override;
   /// The number of visible items, but at least 1.
   int GetVisibleCount() const;
   /// Places the visible items and the scroll buttons.

@@ -60,10 +60,10 @@ void TluXButton::AdjustSize() {
 }
 
 // Only the setters size the button: it keeps the bounds that were stored or scaled.
-void TluXButton::Loaded() {
+void TluXButton::LoadingEnded() {
   const TPin pin(*this);
   const TScopedValue keepBounds(FAutoSize, false);
-  TGraphicControl::Loaded();
+  TGraphicControl::LoadingEnded();
 }
 
 void TluXButton::ChangeScale(int m, int d, bool isDpiChange) {

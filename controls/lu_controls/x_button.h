@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lu_controls/animation_slot.h"
+#include "engine/unit.h"
 #include "host/graphics/picture.h"
 #include "host/ui/graphic_control.h"
 
@@ -38,9 +39,9 @@ class LU_API TluXButton : public TGraphicControl {
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool transparent);
 
-  void Loaded() override;
-
  protected:
+  /// Keeps the bounds that the file gives, though AutoSize is on.
+  void LoadingEnded() override;
   /// Fires OnClick, unless the button is being designed or loaded.
   virtual void ButtonClick();
   /// The graphic of the present state; null if there is none.
@@ -68,6 +69,7 @@ class LU_API TluXButton : public TGraphicControl {
   /// Sets one of the two flags and shows it. Answers whether the button is there to fire events.
   bool ChangeState(bool& flag, bool value);
 
+  TRequiresPackage FRequiresPackage;
   TluAnimationSlot FSlot;
   TWeak<TluAnimation> FAnimation;
   TPicture FImageNormal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lu_ani/animation.h"
+#include "engine/unit.h"
 #include "host/core/list.h"
 
 namespace lumora {
@@ -26,6 +27,7 @@ class LU_API TluAnimationList : public TComponent {
   void BeforeDestruction() override;
 
  private:
+  TRequiresPackage FRequiresPackage;
   TList<TluAnimation> FAnimationList;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/lu_bitmap/colors.h"
 #include "engine/lu_bitmap/inert_drawing.h"
 #include "engine/pixels/image_view.h"
+#include "engine/unit.h"
 #include "host/core/stream.h"
 #include "host/graphics/canvas.h"
 #include "host/graphics/graphic.h"
@@ -159,6 +160,7 @@ class LU_API TluBitmap : public TPersistent, public TluInertDrawing {
  private:
   void ReleaseSection() noexcept;
 
+  TRequiresPackage FRequiresPackage;
   TluColor* FBits = nullptr;
   int FWidth = 0;
   int FHeight = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/api.h"
 #include "engine/pixels/matrix.h"
+#include "engine/unit.h"
 #include "host/core/component.h"
 #include "host/core/ordinal_type.h"
 #include "host/graphics/bitmap.h"
@@ -49,6 +50,7 @@ class LU_API TluAnimationRec : public TComponent {
   static constexpr int DefaultTime = 400;
 
   bool FEnabled = false;
+  TRequiresPackage FRequiresPackage;
   int FTime = DefaultTime;
   int FResolution = 1;
   int FTileCount = 1;

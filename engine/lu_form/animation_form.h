@@ -5,6 +5,7 @@
 
 #include "engine/lu_ani/animation.h"
 #include "engine/lu_utils/regions.h"
+#include "engine/unit.h"
 #include "host/graphics/picture.h"
 #include "host/ui/form.h"
 #include "host/ui/window_proc_hook.h"
@@ -77,6 +78,7 @@ class LU_API TluAnimationForm : public TComponent {
   void PrepareHideAnimation();
   void FinishHideAnimation();
 
+  TRequiresPackage FRequiresPackage;
   TPicture FMask;
   TColor FMaskColor = clBlack;
   TluMaskMode FMaskMode = mmExclude;

@@ -7,7 +7,7 @@ using namespace lumora;
 using namespace lumora::host;
 
 int main() {
-  const TPackageScope package;  // Once, before anything else.
+  const TPackageScope package;  // First: a component or bitmap made before it raises.
   const TOwned<TForm> form(Create<TForm>(nullptr));
 
   auto* const animation = Create<TluAnimation>(form.Get());

@@ -46,6 +46,25 @@ TComponent* TComponent::FindComponent(std::wstring_view name) const {
   return found == FComponents.end() ? nullptr : *found;
 }
 
+TComponent* TComponent::FindUnnamed(int place) const {
+  const auto isOwn = [](const TComponent* owned) { return owned->FClassPlace >= 0; };
+  TComponent* found = nullptr;
+  if (std::ranges::any_of(FComponents, isOwn)) {
+    const auto made = std::ranges::find(FComponents, place, &TComponent::FClassPlace);
+    if (made != FComponents.end()) found = *made;
+  } else if (place >= 0 && place < std::ssize(FComponents)) {
+    found = FComponents[static_cast<std::size_t>(place)];
+  }
+  return found && found->FName.empty() ? found : nullptr;
+}
+
+void TComponent::MarkInherited() {
+  FState.Include(csInherited);
+  if (!FOwner || FClassPlace >= 0) return;
+  const std::vector<TComponent*>& siblings = FOwner->FComponents;
+  FClassPlace = static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
 TComponentState TComponent::GetComponentState() const {
   return IsDestroying() ? FState + csDestroying : FState;
 }
@@ -97,12 +116,11 @@ void TComponent::Read(TReader& reader) {
 
 void TComponent::ReadState(TReader& reader) { reader.ReadData(); }
 
-void TComponent::Loaded() {
-  FState.Exclude(csLoading);
-  LoadingEnded();
-}
-
-void TComponent::CancelLoading() {
+void TComponent::EndLoading(bool succeeded) {
+  const TWeak self(this);
+  if (succeeded) Loaded();
+  // Its OnCreate, say, may have freed it.
+  if (!self) return;
   FState.Exclude(csLoading);
   LoadingEnded();
 }

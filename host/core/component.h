@@ -14,7 +14,7 @@ namespace lumora::host {
 class TReader;
 
 enum TComponentStateItem {
-  csLoading,     ///< From the start of reading until Loaded.
+  csLoading,     ///< From the start of reading until EndLoading.
   csReading,     ///< While the component's own text in the form file is read.
   csDestroying,  ///< From the start of the Free of the component or of its owner.
   csDesigning,   ///< The component lies on a form in a designer.
@@ -51,6 +51,10 @@ class LU_HOST_API TComponent : public TManaged {
   const std::vector<TComponent*>& GetComponents() const { return FComponents; }
   /// The owned component of that name, in any case, or null.
   TComponent* FindComponent(std::wstring_view name) const;
+  /// The owned component without a name that this one's class made at that place among its own,
+  /// though some made before it have been freed since. While the class has marked none as its own
+  /// (see MarkInherited), the one at that place among the owned ones. Null if there is none.
+  TComponent* FindUnnamed(int place) const;
 
   TComponentState GetComponentState() const;
   bool IsLoading() const { return FState.Contains(csLoading); }
@@ -75,21 +79,30 @@ class LU_HOST_API TComponent : public TManaged {
   virtual void GetChildren(const TGetChildProc& proc, TComponent& root);
   /// The owner for the children that are read; null stands for the root.
   virtual TComponent* GetChildOwner() { return nullptr; }
-  /// Marks the component as loading, until Loaded.
+  /// Marks the component as loading, until EndLoading.
   void BeginLoading() { FState.Include(csLoading); }
-  /// Takes the mark off without Loaded, when the reading has failed and has put back the values
-  /// that it had replaced; then LoadingEnded.
-  void CancelLoading();
-  /// Marks the component as made by its owner's class, which every instance of it has: see
-  /// ReadClassResources.
-  void MarkInherited() { FState.Include(csInherited); }
+  /// Ends a reading, the one way for both of its outcomes: Loaded if it succeeded, while the
+  /// component is still marked; then the mark comes off, and LoadingEnded runs. A reading that
+  /// failed has put back first the values that it had replaced.
+  void EndLoading(bool succeeded);
+  /// Marks the component as made by its owner's class, which every instance of it has (see
+  /// ReadClassResources), and notes its place among its owner's components now, if it is the
+  /// first time.
+  void MarkInherited();
+  /// The place that MarkInherited noted, which stays the component's when others go; -1 for a
+  /// component that its owner's class did not make.
+  int GetClassPlace() const { return FClassPlace; }
   /// Reads the component, through ReadState, while it is marked as being read.
   void Read(TReader& reader);
-  /// Runs when the whole file is read and all references are resolved; then LoadingEnded.
-  virtual void Loaded();
+  /// What a reading that succeeded means, beyond what LoadingEnded does after any reading: such as
+  /// a form's OnCreate. It runs when the whole file is read and all references are resolved, while
+  /// the component is still marked as loading. A class that says so wants it called for one that
+  /// is made in code.
+  virtual void Loaded() {}
   /// What puts back, for a reading that fails, how the components inside this one are arranged
-  /// now: the controls' order in front of each other and in the tab order, and which has the
-  /// focus. Those that lie elsewhere by then keep their places there. Null if there is nothing.
+  /// now: the controls' order in front of each other and in the tab order, which has the focus,
+  /// and which have no window. Those that lie elsewhere by then keep their places there. Null if
+  /// there is nothing.
   virtual std::function<void()> KeepArrangement() { return {}; }
   /// Stores the place of a non-visual component's icon in a designer, as "Left" and "Top".
   void DefineProperties(TFiler& filer) override;
@@ -98,8 +111,9 @@ class LU_HOST_API TComponent : public TManaged {
   ~TComponent() override;
 
   virtual void ReadState(TReader& reader);
-  /// Brings up to date what the component keeps up only while it is not loading, once loading
-  /// has ended, through Loaded or through CancelLoading.
+  /// Brings up to date what the component keeps up only while it is not loading, at the end of
+  /// every reading, whether it succeeded or failed (see EndLoading): whatever must follow any
+  /// reading belongs here, and not in Loaded.
   virtual void LoadingEnded() {}
   void Detach() noexcept override;
 
@@ -117,6 +131,7 @@ class LU_HOST_API TComponent : public TManaged {
   std::vector<TWeak<TComponent>> FListenedTo;  // Those whose FListeners hold this one.
   std::wstring FName;
   int FTag = 0;
+  int FClassPlace = -1;
   TPoint FDesignPosition;
   TComponentState FState;
 };

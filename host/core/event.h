@@ -22,6 +22,11 @@ class TEventBase {
   /// The name under which a form file stores the handler; empty when it has none.
   std::wstring_view GetHandlerName() const { return *this ? FHandler->Name : L""; }
 
+  /// Whether both are copies of one assignment.
+  friend bool operator==(const TEventBase& a, const TEventBase& b) {
+    return a.FHandler == b.FHandler;
+  }
+
  protected:
   struct THandler {
     bool IsMethod = false;
@@ -65,9 +70,6 @@ class TEvent : public TEventBase {
     const auto running = std::static_pointer_cast<const TCall>(FHandler);
     running->Call(args...);
   }
-
-  /// Whether both are copies of one assignment.
-  friend bool operator==(const TEvent& a, const TEvent& b) { return a.FHandler == b.FHandler; }
 
  private:
   struct TCall : THandler {

@@ -10,6 +10,7 @@
 #include "host/core/form_file/parser.h"
 #include "host/core/module.h"
 #include "host/core/property_reader.h"
+#include "host/core/reading_record.h"
 #include "host/core/resources.h"
 #include "host/core/text.h"
 
@@ -88,7 +89,8 @@ std::wstring UniqueName(const TComponent& component, const std::wstring& wanted)
   return name;
 }
 
-/// One reading of files into one root, each file into what the ones before it have made.
+/// One reading of files into one root, each file into what the ones before it have made. Whatever
+/// it makes or first finds there is noted in FRecord, which gives it all back if the reading fails.
 class TFormReader {
  public:
   /// `fileNames` are empty, or name each file in the messages of faults.
@@ -96,12 +98,14 @@ class TFormReader {
               std::span<const std::wstring> fileNames = {})
       : FRootPin(root),
         FRoot(root),
-        FFormerName(root.GetName()),
         FFiles(files),
         FFileNames(fileNames),
         FLine(files.front().Line),
-        FProperties(root, FLine) {}
+        FRecord(root),
+        FProperties(root, FLine, FRecord) {}
 
+  /// A reading ends in one way, whether it succeeds or fails: each component ends its loading. One
+  /// that fails gives back first what was there before it.
   void Read() {
     try {
       AtPlace(FFileName, FLine, [this] {
@@ -110,30 +114,21 @@ class TFormReader {
           ReadRoot(FFiles[file]);
           FProperties.ResolveReferences(FFiles[file].Name);
         }
-        FinishLoading();
+        EndLoading(true);
       });
     } catch (...) {
-      Abandon();
+      FRecord.GiveBack();
+      EndLoading(false);
       throw;
     }
   }
 
  private:
-  /// A component that the reading has marked as loading.
+  /// A component that the reading has marked as loading, and where it was first read.
   struct TLoading {
     TWeak<TComponent> Component;
     std::size_t File = 0;
     std::size_t Line = 0;
-    bool Created = false;
-    /// Where a component that was there before lay, if it lay inside another one.
-    TWeak<TComponent> FormerParent;
-    bool HadParent = false;
-
-    /// Whether it was there before, and the reading has given it another parent.
-    bool HasMoved() const {
-      return !Created && Component && Component->GetParentComponent() != FormerParent &&
-             (FormerParent || !HadParent);
-    }
   };
 
   class TComponentReader final : public TReader {
@@ -161,7 +156,6 @@ class TFormReader {
   void ReadRoot(const TObjectNode& file) {
     FLine = file.Line;
     CheckClass(FRoot, file.ClassName);
-    KeepOrderInside(FRoot);
     Surviving(&FRoot).BeginLoading();
     if (!file.Name.empty()) FRoot.SetName(UniqueName(FRoot, file.Name));
     ReadState(FRoot, file, nullptr);
@@ -185,7 +179,8 @@ class TFormReader {
 
   TComponent& Created(TComponent& owner, const TObjectNode& node) {
     TComponent& child = Surviving(CreateComponent(ClassNamed(node.ClassName), &owner));
-    FLoading.push_back({&child, FFile, node.Line, true, nullptr, false});
+    FRecord.NoteMade(child);
+    FLoading.push_back({&child, FFile, node.Line});
     return child;
   }
 
@@ -199,33 +194,21 @@ class TFormReader {
     const bool noted = std::ranges::any_of(
         FLoading, [child](const TLoading& loading) { return loading.Component == child; });
     if (!noted) {
-      TComponent* const parent = child->GetParentComponent();
-      FLoading.push_back({child, FFile, node.Line, false, parent, parent != nullptr});
-      FProperties.KeepFormerValuesOf(*child);
-      if (parent) KeepOrderInside(*parent);
-      KeepOrderInside(*child);
+      FLoading.push_back({child, FFile, node.Line});
+      FRecord.NoteFormer(*child);
     }
     return *child;
   }
 
   static TComponent* Unnamed(const TComponent& owner, const TObjectNode& node) {
     if (!node.Order) throw EReadError(L"An inherited component needs a name or a place");
-    const std::vector<TComponent*>& components = owner.GetComponents();
-    if (*node.Order < 0 || *node.Order >= std::ssize(components)) return nullptr;
-    TComponent* const child = components[static_cast<std::size_t>(*node.Order)];
-    return child->GetName().empty() ? child : nullptr;
+    return std::in_range<int>(*node.Order) ? owner.FindUnnamed(static_cast<int>(*node.Order))
+                                           : nullptr;
   }
 
   static std::wstring Title(const TObjectNode& node) {
     if (!node.Name.empty()) return node.Name;
     return node.ClassName + L" [" + std::to_wstring(*node.Order) + L']';
-  }
-
-  /// Notes how the components inside `container` are ordered, unless that is noted already.
-  void KeepOrderInside(TComponent& container) {
-    if (std::ranges::find(FOrdered, &container, &TWeak<TComponent>::Get) != FOrdered.end()) return;
-    FOrdered.emplace_back(&container);
-    if (auto restore = container.KeepArrangement()) FFormerOrders.push_back(std::move(restore));
   }
 
   void ReadState(TComponent& component, const TObjectNode& node, TComponent* parent) {
@@ -253,71 +236,41 @@ class TFormReader {
     if (field && component.GetOwner() == &FRoot) SetReference(FRoot, field->Reference, &component);
   }
 
-  void FinishLoading() {
-    for (const TLoading& loading : FLoading) {
-      CallLoaded(loading.Component, loading.File, loading.Line);
+  /// Ends the loading of each component in the order in which they were first read, the root's
+  /// last, but not of one that has ended it already: a Loaded that raises makes the reading fail.
+  void EndLoading(bool succeeded) {
+    const TLoading root{&FRoot, FFiles.size() - 1, FFiles.back().Line};
+    for (; FEnded <= FLoading.size(); ++FEnded) {
+      EndLoadingOf(FEnded < FLoading.size() ? FLoading[FEnded] : root, succeeded);
     }
-    CallLoaded(&FRoot, FFiles.size() - 1, FFiles.back().Line);
   }
 
-  void CallLoaded(TComponent* component, std::size_t file, std::size_t line) {
-    EnterFile(file);
-    FLine = line;
-    const TPin pin(Surviving(component));
-    component->Loaded();
-    Surviving(component);
-  }
-
-  // All is put back while the components are still loading, so that none of it shows or runs
-  // handlers half done; then each puts itself in order as it was.
-  void Abandon() noexcept {
-    const std::vector<TLoading*> moved = Moved();
-    // A control goes with its parent, so those that were there before leave the new ones first.
-    // All leave before any goes back: however the reading has nested them, none then lies inside
-    // one that it is to hold.
-    for (const TLoading* const loading : moved) {
-      if (loading->Component) {
-        ReportExceptions([&] { loading->Component->SetParentComponent(nullptr); });
-      }
+  void EndLoadingOf(const TLoading& loading, bool succeeded) {
+    EnterFile(loading.File);
+    FLine = loading.Line;
+    if (!succeeded) {
+      // What the reading made is gone by now.
+      if (loading.Component) ReportExceptions([&] { loading.Component->EndLoading(false); });
+      return;
     }
-    for (auto loading = FLoading.rbegin(); loading != FLoading.rend(); ++loading) {
-      if (loading->Component && loading->Created) loading->Component->Free();
-    }
-    FProperties.FreeCreatedItems();
-    FProperties.RestoreFormerValues();
-    for (const TLoading* const loading : moved) {
-      if (!loading->Component || (loading->HadParent && !loading->FormerParent)) continue;
-      ReportExceptions([&] { loading->Component->SetParentComponent(loading->FormerParent); });
-    }
-    for (const auto& restore : FFormerOrders) ReportExceptions(restore);
-    ReportExceptions([this] { FRoot.SetName(FFormerName); });
-    for (const TLoading& loading : FLoading) {
-      if (loading.Component) ReportExceptions([&] { loading.Component->CancelLoading(); });
-    }
-    ReportExceptions([this] { FRoot.CancelLoading(); });
-  }
-
-  std::vector<TLoading*> Moved() {
-    std::vector<TLoading*> moved;
-    for (TLoading& loading : FLoading) {
-      if (loading.HasMoved()) moved.push_back(&loading);
-    }
-    return moved;
+    TComponent& component = Surviving(loading.Component.Get());
+    const TPin pin(component);
+    component.EndLoading(true);
+    Surviving(&component);
   }
 
   TPin FRootPin;
   TComponent& FRoot;
-  std::wstring FFormerName;
   std::span<const TObjectNode> FFiles;
   std::span<const std::wstring> FFileNames;
   std::size_t FFile = 0;
   std::wstring FFileName;
   std::size_t FLine;
+  TReadingRecord FRecord;
   TPropertyReader FProperties;
   std::vector<TLoading> FLoading;
-  /// The components whose children's order is noted, and what puts each order back.
-  std::vector<TWeak<TComponent>> FOrdered;
-  std::vector<std::function<void()>> FFormerOrders;
+  /// How many of FLoading, and then the root, have ended their loading.
+  std::size_t FEnded = 0;
 };
 
 }  // namespace

@@ -4,21 +4,24 @@
 // byte-order mark, is read as UTF-8; any other has its strings in a code page, as older versions of
 // the IDE wrote them: the system's ANSI code page unless the caller names another.
 //
-// Each `object` (or `inline`) is created, marked as loading, given its parent and its name,
-// entered into the root's published field of that name, and read: properties first, then children.
-// An `inherited` one is the component of that name that the owner of the objects at its place has
+// Each `object` (or `inline`) is created, marked as loading, given its parent and its name, entered
+// into the root's published field of that name, and read: properties first, then children. An
+// `inherited` one is the component of that name that the owner of the objects at its place has
 // already, made by the root's class; an unnamed one, as `inherited TButton [2]`, is the unnamed
-// component at that place among the owner's. It is marked, given its parent and read in the same
-// way. At the end of each file the references are resolved, and at the end of the reading Loaded
-// runs once for each component in the order in which they were first read, the root's last.
+// component that the class made at that place among the owner's, though some made before it may
+// have been freed since (see TComponent::FindUnnamed). It is marked, given its parent and read in
+// the same way. At the end of each file the references are resolved, and at the end of the reading
+// each component, in the order in which they were first read and the root last, ends its loading
+// (see TComponent::EndLoading): Loaded, then LoadingEnded.
 //
 // An `inherited` object changes only what the file names: components that hold children or items,
 // such as a notebook, keep those that it does not name (see TReader::IsInherited).
 //
 // Any fault raises EFormFileError, after all that the reading has created is freed and the
 // components that were there before have been given back their parents, their order among their
-// siblings, their former values, data and collection items, and then put themselves in order
-// (see TComponent::CancelLoading).
+// siblings, their former values, data and collection items, and no window where they had none
+// (see TReadingRecord), and then end their loading in the same order without Loaded, putting
+// themselves in order in LoadingEnded.
 
 #include <string_view>
 

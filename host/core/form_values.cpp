@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/core/form_file/printer.h"
 #include "host/core/text.h"
 
 namespace lumora::host {
@@ -132,6 +133,12 @@ TValue WriteFloat(const TProperty& property, double value) {
   }
   const bool single = property.Precision == TFloatType::Single;
   return TReal{value, single ? TRealType::Single : TRealType::Extended};
+}
+
+std::string Printed(const TValue& value) {
+  TObjectNode node;
+  node.Properties.push_back({{}, value});
+  return Print(node);
 }
 
 TValue DataLiteral(int number) { return TNumber{number}; }

@@ -5,6 +5,7 @@
 // value of the type.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ form_file::TValue WriteOrdinal(const TOrdinalType& type, std::int64_t value);
 form_file::TValue WriteSet(const TOrdinalType& elementType, std::int64_t bits);
 /// Raises EWriteError, naming the property, for what it cannot hold: an infinity or NaN.
 form_file::TValue WriteFloat(const TProperty& property, double value);
+/// The text of a value as a form file has it, by which two values are compared.
+std::string Printed(const form_file::TValue& value);
+
 /// The literals of the kinds of data that TFiler knows.
 form_file::TValue DataLiteral(int number);
 form_file::TValue DataLiteral(const TLines& lines);

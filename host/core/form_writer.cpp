@@ -9,6 +9,7 @@
 #include "host/core/collection.h"
 #include "host/core/form_file/printer.h"
 #include "host/core/form_values.h"
+#include "host/core/object_data.h"
 
 namespace lumora::host {
 namespace {
@@ -20,56 +21,10 @@ using TLiteral = std::optional<TValue>;
 const TIdentifier Nil{L"nil"};
 
 /// The text of a value, by which two values are compared; empty for none.
-std::string Printed(const TLiteral& value) {
-  if (!value) return {};
-  TObjectNode node;
-  node.Properties.push_back({{}, *value});
-  return Print(node);
-}
+std::string Printed(const TLiteral& value) { return value ? host::Printed(*value) : std::string(); }
 
 bool IsClassMade(const TComponent& component) {
   return component.GetComponentState().Contains(csInherited);
-}
-
-/// One piece of the data that an object defines beside its published properties.
-struct TDatum {
-  std::wstring Name;
-  /// What the reader takes for the piece, which it has even when it holds nothing; none for
-  /// binary data, where empty bytes would be no picture.
-  TLiteral Value;
-  bool HasData = false;
-};
-
-/// Gathers the data that an object defines beside its published properties.
-class TDataGatherer final : public TFiler {
- public:
-  explicit TDataGatherer(std::vector<TDatum>& out) : FOut(out) {}
-
-  void DefineInteger(const TStoredData<int>& data) override { Add(data); }
-  void DefineStrings(const TStoredData<TLines>& data) override { Add(data); }
-  void DefineIntegers(const TStoredData<std::vector<int>>& data) override { Add(data); }
-  void DefineBinary(const TStoredData<TBytes>& data) override { Add(data); }
-
- private:
-  template <class T>
-  void Add(const TStoredData<T>& data) {
-    TLiteral value;
-    if (data.HasData) {
-      value = DataLiteral(data.Write());
-    } else if (!std::is_same_v<T, TBytes>) {
-      value = DataLiteral(T{});
-    }
-    FOut.push_back({std::wstring(data.Name), std::move(value), data.HasData});
-  }
-
-  std::vector<TDatum>& FOut;
-};
-
-std::vector<TDatum> DataOf(TPersistent& object) {
-  std::vector<TDatum> data;
-  TDataGatherer gatherer(data);
-  object.DefineProperties(gatherer);
-  return data;
 }
 
 /// Describes a root and what it holds. A component that its class makes (csInherited), and the
@@ -92,8 +47,7 @@ class TFormWriter {
     if (twin) node.Kind = TObjectKind::Inherited;
     // An unnamed one is known by its place among what its owner's class makes.
     if (twin && twin->GetName().empty() && &component != &FRoot) {
-      node.Order = std::ranges::find(twin->GetOwner()->GetComponents(), twin) -
-                   twin->GetOwner()->GetComponents().begin();
+      node.Order = component.GetClassPlace();
     }
     AddProperties(component, twin, {}, node.Properties);
     component.GetChildren([&](TComponent& child) { node.Children.push_back(Describe(child)); },
@@ -120,23 +74,19 @@ class TFormWriter {
   }
 
   /// Pairs each component that the root's class made with the model's: a named one by its name,
-  /// an unnamed one by its place among the unnamed ones, and what each owns (a notebook's pages)
-  /// with what its twin owns.
+  /// an unnamed one by its place among what the class made, and what each owns (a notebook's
+  /// pages) with what its twin owns.
   void PairWithModel() {
     if (IsClassMade(FRoot)) FTwins[&FRoot] = &FModel->FRoot;
     PairOwned(FRoot, FModel->FRoot);
   }
 
   void PairOwned(const TComponent& owner, const TComponent& model) {
-    std::vector<TComponent*> unnamed;
-    std::ranges::copy_if(model.GetComponents(), std::back_inserter(unnamed),
-                         [](const TComponent* component) { return component->GetName().empty(); });
-    auto nextUnnamed = unnamed.begin();
     for (TComponent* const component : owner.GetComponents()) {
       if (!IsClassMade(*component)) continue;
       const std::wstring& name = component->GetName();
-      TComponent* twin = model.FindComponent(name);
-      if (name.empty()) twin = nextUnnamed == unnamed.end() ? nullptr : *nextUnnamed++;
+      TComponent* const twin =
+          name.empty() ? model.FindUnnamed(component->GetClassPlace()) : model.FindComponent(name);
       if (!twin || &twin->ClassType() != &component->ClassType()) FailOnTwinless(*component);
       FTwins[component] = twin;
       PairOwned(*component, *twin);
@@ -146,8 +96,10 @@ class TFormWriter {
   [[noreturn]] void FailOnTwinless(const TComponent& component) const {
     const std::wstring type(component.ClassName());
     const std::wstring& name = component.GetName();
-    throw EWriteError(std::wstring(FRoot.ClassName()) + L" makes no " +
-                      (name.empty() ? L"more unnamed " + type : type + L" named " + name) +
+    const std::wstring what = name.empty() ? L"unnamed " + type + L" at place " +
+                                                 std::to_wstring(component.GetClassPlace())
+                                           : type + L" named " + name;
+    throw EWriteError(std::wstring(FRoot.ClassName()) + L" makes no " + what +
                       L": the components that a form's class makes keep their names");
   }
 
@@ -209,10 +161,11 @@ class TFormWriter {
     const std::vector<TDatum> modelData = model ? DataOf(*model) : std::vector<TDatum>();
     for (TDatum& datum : DataOf(object)) {
       const auto twin = std::ranges::find(modelData, datum.Name, &TDatum::Name);
+      // What a component of the class has and this one has not is written as empty: none.
       const bool differs =
           model ? twin == modelData.end() || Printed(datum.Value) != Printed(twin->Value)
                 : datum.HasData;
-      if (differs && datum.Value) out.push_back({prefix + datum.Name, std::move(*datum.Value)});
+      if (differs) out.push_back({prefix + datum.Name, std::move(datum.Value)});
     }
   }
 

@@ -2,7 +2,6 @@
 
 // The form reader's dealings with properties. Faults raise EReadError, without a line.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "host/core/component.h"
 #include "host/core/form_file/syntax.h"
 #include "host/core/property.h"
+#include "host/core/reading_record.h"
 
 namespace lumora::host {
 
@@ -30,24 +30,15 @@ void SetReference(TPersistent& object, const TProperty& property, TComponent* ta
 /// Carries out the assignments of one form file.
 class TPropertyReader {
  public:
-  /// `line` is kept at the line that is being worked on.
-  TPropertyReader(TComponent& root, std::size_t& line);
+  /// `line` is kept at the line that is being worked on; `record` hears of the collection items
+  /// that the reading makes and of the collections whose items it replaces.
+  TPropertyReader(TComponent& root, std::size_t& line, TReadingRecord& record);
 
   /// Sets properties of a component or an item, but only notes those that refer to components.
   void Read(TManaged& object, const std::vector<form_file::TAssignment>& properties);
   /// Sets the references that were noted, and forgets them. `rootName` is what the file calls the
   /// root.
   void ResolveReferences(std::wstring_view rootName);
-  void FreeCreatedItems() noexcept;
-  /// Has the values that the reading replaces in a component that was there before, in its
-  /// parts and in the items of its collections, and its data, noted as they are for the root.
-  void KeepFormerValuesOf(TManaged& holder);
-  /// Gives the root and those components, with their parts and collections, back the values that
-  /// the reading has replaced, the last first, and then the data that differ.
-  void RestoreFormerValues() noexcept;
-
-  /// Sets back a value that the reading has replaced.
-  using TRestore = std::function<void()>;
 
  private:
   struct TReference {
@@ -59,12 +50,6 @@ class TPropertyReader {
   };
 
   void Assign(TManaged& holder, const form_file::TAssignment& assignment);
-  bool KeepsFormer(const TManaged& holder) const;
-  /// Notes the value of the property before it is set, if KeepsFormer(holder).
-  void KeepFormer(const TManaged& holder, TPersistent& object, const TProperty& property);
-  void KeepData(TPersistent& object);
-  /// Notes the items of the collection as they are, to give them back.
-  void KeepItems(TCollection& collection);
   void ReadItems(TCollection& collection, const form_file::TItems& items);
   TPropertyValue ValueFor(const TProperty& property, const form_file::TValue& value) const;
   TEventBase HandlerFor(const TProperty& event, const std::wstring& name) const;
@@ -72,11 +57,8 @@ class TPropertyReader {
 
   TComponent& FRoot;
   std::size_t& FLine;
+  TReadingRecord& FRecord;
   std::vector<TReference> FReferences;
-  std::vector<TWeak<TCollectionItem>> FCreatedItems;
-  std::vector<TRestore> FFormerValues;
-  std::vector<TRestore> FFormerData;
-  std::vector<TWeak<const TManaged>> FKeepsFormer;
 };
 
 }  // namespace lumora::host

@@ -34,8 +34,8 @@ int TVirtualImageList::GetCount() const {
   return FImageCollection ? FImageCollection->GetCount() : 0;
 }
 
-void TVirtualImageList::Loaded() {
-  TCustomImageList::Loaded();
+void TVirtualImageList::LoadingEnded() {
+  TCustomImageList::LoadingEnded();
   Change();
 }
 

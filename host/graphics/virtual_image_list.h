@@ -16,11 +16,11 @@ class LU_HOST_API TVirtualImageList : public TCustomImageList {
   void SetImageCollection(TCustomImageCollection* collection);
 
   int GetCount() const override;
-  /// Tells the change links, for controls do not size themselves to a list that is loading.
-  void Loaded() override;
   void Notification(TComponent& component, TOperation operation) override;
 
  protected:
+  /// Tells the change links, for controls do not size themselves to a list that is loading.
+  void LoadingEnded() override;
   TArgbImage GetImage(int index) override;
 
  private:

@@ -51,7 +51,8 @@ const TClassInfo& TApplication::Class() {
 
 int TApplication::Run() {
   if (FMainForm) FMainForm->Show();
-  PumpWhile([] { return true; });
+  // Only a message can end it.
+  Loop([] { return true; }, INFINITE);
   for (std::vector owned = Snapshot(GetComponents()); !owned.empty(); owned.pop_back()) {
     if (owned.back()) owned.back()->Free();
   }
@@ -75,11 +76,15 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::PumpWhile(const std::function<bool()>& condition) {
+  Loop(condition, ConditionInterval);
+}
+
+void TApplication::Loop(const std::function<bool()>& condition, DWORD wait) {
   const TScopeGuard keepQuit([this] { KeepQuitPending(); });
   while (!FTerminated && condition()) {
     // Looking into the queue runs the messages that other threads sent, so ask again first.
     if (!PumpOne() && condition()) {
-      MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+      MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
   }
 }

@@ -37,12 +37,19 @@ class LU_HOST_API TApplication : public TComponent {
   /// Handles the messages that are waiting. A quit request among them stays pending.
   void ProcessMessages();
   /// Handles messages, sleeping between them, while `condition` holds and no quit is requested.
+  /// The condition is asked again after each message, and every ConditionInterval milliseconds
+  /// while none comes, so that a wait on what only time changes ends that soon after its end.
   void PumpWhile(const std::function<bool()>& condition);
+  /// The longest sleep of PumpWhile, in milliseconds: a tick of a timer of 50 a second, such as
+  /// drives animations.
+  static constexpr DWORD ConditionInterval = 20;
 
   /// Hands an exception to OnException, or shows it.
   void HandleException(const std::exception_ptr& exception);
 
  private:
+  /// PumpWhile, sleeping at most `wait` milliseconds at a time.
+  void Loop(const std::function<bool()>& condition, DWORD wait);
   /// Takes one message from the queue; false when there was none.
   bool PumpOne();
   void KeepQuitPending() const;

@@ -6,6 +6,7 @@
 #include "host/core/class_info.h"
 #include "host/core/filer.h"
 #include "host/core/form_reader.h"
+#include "host/core/scope_guard.h"
 #include "host/ui/application.h"
 #include "host/ui/screen.h"
 #include "host/ui/standard/usual_properties.h"
@@ -121,7 +122,11 @@ std::function<void()> TCustomForm::KeepArrangement() {
 // The control that has the focus may have left the form and come back, as a failed reading does.
 void TCustomForm::LoadingEnded() {
   const TPin pin(*this);
-  TScrollingWinControl::LoadingEnded();
+  {
+    // The text has said which control is active, if any, so showing the form now chooses none.
+    const TScopedValue asRead(FActiveControlRead, true);
+    TScrollingWinControl::LoadingEnded();
+  }
   if (HandleAllocated() && GetActiveWindow() == PeekHandle()) FocusActiveControl();
 }
 

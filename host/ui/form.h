@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/design/designer.h"
 #include "host/ui/scrolling_win_control.h"
 
@@ -92,7 +94,10 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   void Detach() noexcept override;
 
   void CreateParams(TCreateParams& params) override;
+  /// An fsMDIForm's also makes the MDI client, and remakes in it the windows of the children that
+  /// the last one held.
   void CreateWnd() override;
+  void DestroyWnd() override;
   void ShowingChanged(bool showing) override;
   bool IsTopLevel() const override { return true; }
   void WndProc(TMessage& message) override;
@@ -108,7 +113,10 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
 
   void ReadResource();
   HWND MainMDIClient() const;
-  bool HasMDIChildren() const;
+  /// The forms whose windows lie in the MDI client, the foremost first.
+  std::vector<TWeak<TCustomForm>> MDIChildren() const;
+  /// Makes again, in the new MDI client, the windows of those that had them in the last one.
+  void RemakeMDIChildren(const std::vector<TWeak<TCustomForm>>& children);
   void PrepareFirstShow();
   TRect FirstShownBounds() const;
   void Activated();
@@ -122,6 +130,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   TWeak<TWinControl> FActiveControl;
   TWeak<TWinControl> FEnteredControl;  // The innermost control that has been told OnEnter.
   HWND FClientHandle = nullptr;
+  /// The MDI children whose windows went with the last window, the foremost first.
+  std::vector<TWeak<TCustomForm>> FFormerMDIChildren;
   TModalResult FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;
   TFormStyle FFormStyle = fsNormal;
@@ -131,6 +141,8 @@ class LU_HOST_API TCustomForm : public TScrollingWinControl {
   bool FIsModal = false;
   bool FWasShown = false;
   bool FShowAnnounced = false;  // OnShow came last, not OnHide; a new window repeats neither.
+  /// A reading ends, whose text has said which control is active.
+  bool FActiveControlRead = false;
 };
 
 /// The form class that applications derive from.

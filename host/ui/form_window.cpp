@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "host/core/callback_boundary.h"
 #include "host/ui/application.h"
@@ -93,12 +95,16 @@ HWND TCustomForm::MainMDIClient() const {
   return main->GetHandle() ? main->GetClientHandle() : nullptr;
 }
 
-bool TCustomForm::HasMDIChildren() const {
+std::vector<TWeak<TCustomForm>> TCustomForm::MDIChildren() const {
+  std::vector<TWeak<TCustomForm>> children;
   const HWND client = GetClientHandle();
-  return client && std::ranges::any_of(Screen().GetForms(), [client](const TCustomForm* form) {
-           return form->GetFormStyle() == fsMDIChild && form->HandleAllocated() &&
-                  ::GetParent(form->PeekHandle()) == client;
-         });
+  for (HWND window = client ? GetWindow(client, GW_CHILD) : nullptr; window;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    if (auto* const form = dynamic_cast<TCustomForm*>(FindControl(window))) {
+      children.emplace_back(form);
+    }
+  }
+  return children;
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
@@ -117,6 +123,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateWnd() {
   FClientHandle = nullptr;
+  const std::vector formerChildren = std::exchange(FFormerMDIChildren, {});
   if (FFormStyle == fsMDIChild && !GetParent() && !MainMDIClient()) throw NoMDIForm();
   TScrollingWinControl::CreateWnd();
   if (FFormStyle != fsMDIForm) return;
@@ -125,6 +132,26 @@ void TCustomForm::CreateWnd() {
                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
                                   GetClientWidth(), GetClientHeight(), PeekHandle(), nullptr,
                                   GetModuleHandleW(nullptr), &children);
+  RemakeMDIChildren(formerChildren);
+}
+
+// The foremost last, which leaves it in front, and active as it was.
+void TCustomForm::RemakeMDIChildren(const std::vector<TWeak<TCustomForm>>& children) {
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (*child && (*child)->FFormStyle == fsMDIChild) (*child)->UpdateShowing();
+  }
+  if (!children.empty() && children.front() && children.front()->HandleAllocated()) {
+    Send(FClientHandle, WM_MDIACTIVATE, AsWParam(children.front()->PeekHandle()));
+  }
+}
+
+// The system would take the children's windows with the client's; each saves its state first.
+void TCustomForm::DestroyWnd() {
+  FFormerMDIChildren = MDIChildren();
+  for (TCustomForm* const child : FFormerMDIChildren) {
+    if (child) child->DestroyHandle();
+  }
+  TScrollingWinControl::DestroyWnd();
 }
 
 void TCustomForm::SetBorderStyle(TBorderStyle style) {
@@ -146,7 +173,7 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
       !MainMDIClient()) {
     throw NoMDIForm();
   }
-  if (FFormStyle == fsMDIForm && style != fsMDIForm && HasMDIChildren()) {
+  if (FFormStyle == fsMDIForm && style != fsMDIForm && !MDIChildren().empty()) {
     throw EInvalidOperation(L"A form that has MDI children must stay an fsMDIForm");
   }
   const TFormStyle old = std::exchange(FFormStyle, style);
@@ -168,7 +195,7 @@ void TCustomForm::ShowingChanged(bool showing) {
     ReportExceptions([&] { (showing ? OnShow : OnHide)(this); });
   }
   if (!HandleAllocated() || GetVisible() != showing) return;  // The handler thought otherwise.
-  if (showing && !FActiveControl) SelectFirst();
+  if (showing && !FActiveControl && !FActiveControlRead) SelectFirst();
   ShowWindow(PeekHandle(), showing ? ShowCommand(FWindowState) : SW_HIDE);
 }
 

@@ -3,6 +3,7 @@
 #include "host/ui/win_control.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/core/callback_boundary.h"
 #include "host/core/filer.h"
@@ -177,9 +178,26 @@ void TWinControl::LoadingEnded() {
 }
 
 std::function<void()> TWinControl::KeepArrangement() {
-  return [self = TWeak(this), controls = Snapshot(FControls), tabList = Snapshot(FTabList)] {
-    if (self) self->PutInOrder(controls, tabList);
+  return [self = TWeak(this), controls = Snapshot(FControls), tabList = Snapshot(FTabList),
+          windowless = Windowless()] {
+    if (!self) return;
+    self->PutInOrder(controls, tabList);
+    // Such as a page that the reading showed, which stays hidden again.
+    for (TWinControl* const control : windowless) {
+      if (control && self->ContainsControl(control)) control->DestroyHandle();
+    }
   };
+}
+
+std::vector<TWeak<TWinControl>> TWinControl::Windowless() const {
+  std::vector<TWeak<TWinControl>> windowless;
+  for (TControl* const child : FControls) {
+    if (auto* const window = dynamic_cast<TWinControl*>(child)) {
+      if (!window->HandleAllocated()) windowless.emplace_back(window);
+      std::ranges::move(window->Windowless(), std::back_inserter(windowless));
+    }
+  }
+  return windowless;
 }
 
 void TWinControl::PutInOrder(const std::vector<TWeak<TControl>>& controls,

@@ -117,6 +117,10 @@ class LU_HOST_API TWinControl : public TControl {
   virtual void DestroyWnd();
   /// Replaces the window, if there is one, after a change of what CreateParams says.
   void RecreateWnd();
+  /// Destroys the window, if there is one, and first those of the children, which live on.
+  void DestroyHandle();
+  /// Makes the window and shows it, or hides it, as the control and its parent now want.
+  void UpdateShowing();
   /// Shows or hides the window.
   virtual void ShowingChanged(bool showing);
   /// Whether the control appears by itself, without a parent, when it is Visible.
@@ -172,6 +176,8 @@ class LU_HOST_API TWinControl : public TControl {
   /// without one.
   void PlaceInFront(TControl& child);
   /// Orders the children that are in both lists as the lists have them.
+  /// The windowed controls inside this one, however deep, that have no window.
+  std::vector<TWeak<TWinControl>> Windowless() const;
   void PutInOrder(const std::vector<TWeak<TControl>>& controls,
                   const std::vector<TWeak<TWinControl>>& tabList);
   void PaddingChanged(TObject* sender);
@@ -179,9 +185,7 @@ class LU_HOST_API TWinControl : public TControl {
   void GiveUpFocus();
   void HandleKey(TMessage& message);
 
-  void DestroyHandle();
   void ForgetHandle() noexcept;
-  void UpdateShowing();
   void UpdateZOrder();
   void FollowWindow();
   void CallSystem(TMessage& message);

@@ -119,7 +119,8 @@ TEST_F(XButton, IsSizedByItsSettersAndKeepsItsScaledBounds) {
   Button->SetImageNormal(picture);
   EXPECT_EQ(Button->GetBoundsRect(), Bounds(40, 40, 48, 32));
   Form->ScaleForPPI(144);
-  Button->Loaded();
+  Button->BeginLoading();
+  Button->EndLoading(true);
   EXPECT_EQ(Button->GetBoundsRect(), Bounds(60, 60, 72, 48));
   EXPECT_TRUE(Button->GetAutoSize());
   EXPECT_EQ(Look().Count(clRed), 48 * 32);

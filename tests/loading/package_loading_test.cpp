@@ -89,6 +89,34 @@ TEST_P(PackageLoading, RegistersItsComponentsAndLeavesNothingBehindTwice) {
   }
 }
 
+TEST_P(PackageLoading, ItsComponentsAreRefusedUntilItStarts) {
+  const TModuleHandle module(LoadLibraryW(GetParam().c_str()));
+  ASSERT_TRUE(module);
+  Call(module.Get(), "Register");
+  const std::pair before(CountWindows(), CountGdiObjects());
+  std::vector<const TClassInfo*> types;
+  for (const auto& [page, type] : GetPalette()) {
+    if (page == L"Lumora") types.push_back(type);
+  }
+  for (const TClassInfo* const type : types) {
+    try {
+      CreateComponent(*type, Form.Get());
+      ADD_FAILURE() << ToUtf8(std::wstring(type->GetName())) << " made";
+    } catch (const EInvalidOperation& error) {
+      EXPECT_EQ(error.GetMessage(),
+                L"The Lumora package has not been started: make a TPackageScope before any of its "
+                L"components and bitmaps, and keep it until they are gone");
+    }
+  }
+  EXPECT_TRUE(Form->GetComponents().empty());
+  EXPECT_EQ(std::pair(CountWindows(), CountGdiObjects()), before);
+  Call(module.Get(), "Initialize");
+  for (const TClassInfo* const type : types) CreateComponent(*type, Form.Get());
+  EXPECT_EQ(Form->GetComponents().size(), types.size());
+  Form.Reset();
+  Call(module.Get(), "Finalize");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, PackageLoading,
                          testing::Values(L"lumora12.dll", L"lumoraxe4.dll"));
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/lu_ani.h"
+#include "engine/lu_bitmap.h"
 #include "engine/lu_winapi.h"
 #include "engine/package_module.h"
 #include "packages/lu_zlib.h"
@@ -33,6 +35,30 @@ TEST(Package, StartsAndStopsThroughItsUndecoratedExports) {
   finalize();  // One too many.
   initialize();
   EXPECT_TRUE(IsStarted());
+}
+
+TEST(Package, RefusesItsBitmapsAndComponentsWhileStopped) {
+  const auto made = [](auto make) {
+    try {
+      make();
+      return std::wstring(L"made");
+    } catch (const EInvalidOperation& error) {
+      return error.GetMessage();
+    }
+  };
+  const auto bitmap = [] { TluBitmap(4, 4).Clear(luColor(1, 2, 3, 255)); };
+  const auto animation = [] { CreateOwned<TluAnimation>(); };
+  Finalize();  // The test program's own start.
+  {
+    const TScopeGuard restart([] { Initialize(); });
+    const std::wstring refused =
+        L"The Lumora package has not been started: make a TPackageScope before any of its "
+        L"components and bitmaps, and keep it until they are gone";
+    EXPECT_EQ(made(bitmap), refused);
+    EXPECT_EQ(made(animation), refused);
+  }
+  EXPECT_EQ(made(bitmap), L"made");
+  EXPECT_EQ(made(animation), L"made");
 }
 
 TEST(Package, UnitRunsItsSectionsOnTheFirstAndTheLastCall) {

@@ -42,9 +42,9 @@ void TCustomCombo::SetBounds(int left, int top, int width, int height) {
   TCustomListControl::SetBounds(left, top, width, heightIsFixed ? GetHeight() : height);
 }
 
-void TCustomCombo::Loaded() {
+void TCustomCombo::LoadingEnded() {
   const TPin pin(*this);
-  TCustomListControl::Loaded();
+  TCustomListControl::LoadingEnded();
   if (!GetText().empty()) SetText(GetText());
 }
 

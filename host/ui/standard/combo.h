@@ -20,10 +20,12 @@ class LU_HOST_API TCustomCombo : public TCustomListControl {
   void SetText(std::wstring_view text) override;
 
   void SetBounds(int left, int top, int width, int height) override;
-  void Loaded() override;
 
  protected:
   TCustomCombo();
+
+  /// Selects the item of the text that the file gave, as the items are known now.
+  void LoadingEnded() override;
 
   /// CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST.
   virtual DWORD GetComboType() const = 0;

@@ -1,6 +1,7 @@
 #include "host/ui/standard/list_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/core/batch_update.h"
 #include "host/core/class_info.h"
@@ -91,10 +92,10 @@ void TCustomListControl::SetItemHeight(int height) {
   ShowItemHeight();
 }
 
-void TCustomListControl::Loaded() {
-  if (FStoredItemIndex >= 0) SetItemIndex(FStoredItemIndex);
-  FStoredItemIndex = -1;
-  TSystemControl::Loaded();
+void TCustomListControl::LoadingEnded() {
+  const TPin pin(*this);
+  if (const int stored = std::exchange(FStoredItemIndex, -1); stored >= 0) SetItemIndex(stored);
+  TSystemControl::LoadingEnded();
 }
 
 void TCustomListControl::Select(int index) {

@@ -20,9 +20,10 @@ class LU_HOST_API TCustomListControl : public TSystemControl {
   int GetItemHeight() const { return FItemHeight; }
   void SetItemHeight(int height);
 
-  void Loaded() override;
-
  protected:
+  /// Selects the item that the file gave, as the items are known now.
+  void LoadingEnded() override;
+
   /// The numbers by which one class of windows knows the operations on its rows.
   struct TRowMessages {
     UINT Insert;

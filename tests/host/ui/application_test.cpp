@@ -1,3 +1,7 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "host/ui/screen.h"
 #include "tests/host/ui/probes.h"
 
@@ -23,6 +27,24 @@ TEST_F(MessageLoop, AQuitRequestOutlivesEveryInnerLoop) {
   EXPECT_FALSE(main);
   Pump();
   EXPECT_FALSE(Application().GetTerminated());
+}
+
+TEST_F(MessageLoop, AWaitOnTimeAloneEndsThoughNoMessageComes) {
+  Pump();
+  // Should the wait be one that only a message ends, a message comes at last, so that the test
+  // fails rather than hangs.
+  std::promise<void> returned;
+  std::atomic<bool> rescued = false;
+  std::thread rescuer([&, thread = GetCurrentThreadId(), done = returned.get_future()] {
+    if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready) return;
+    rescued = true;
+    PostThreadMessageW(thread, WM_NULL, 0, 0);
+  });
+  const ULONGLONG end = GetTickCount64() + 2 * TApplication::ConditionInterval;
+  Application().PumpWhile([end] { return GetTickCount64() < end; });
+  returned.set_value();
+  rescuer.join();
+  EXPECT_FALSE(rescued) << "The wait ended only when a message came";
 }
 
 TEST_F(MessageLoop, ClosingTheMainFormEndsTheRunUnlessRefused) {

@@ -1,7 +1,6 @@
 // A reading that fails half way puts the form back as it was, on the screen and in its values.
 
 #include <algorithm>
-#include <sstream>
 
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
@@ -10,6 +9,7 @@
 #include "host/graphics/image_list.h"
 #include "host/ui/standard/button.h"
 #include "host/ui/win_control.h"
+#include "tests/support/arrangement.h"
 #include "tests/support/form_fixture.h"
 
 namespace lumora::test {
@@ -103,43 +103,6 @@ constexpr std::string_view Glyph =
     "0000020000000100180000000000180000000000000000000000000000000000\n"
     "0000FFFFFF0000000080800000000000FF00FF00FF0000000000}";
 
-/// Where each control lies, in what order, and what of its window there is.
-std::string Arrangement(const TComponent& owner) {
-  std::ostringstream out;
-  for (const TComponent* const component : owner.GetComponents()) {
-    out << ToUtf8(component->GetName());
-    if (const auto* const control = dynamic_cast<const TControl*>(component)) {
-      const TWinControl* const parent = control->GetParent();
-      const TRect bounds = control->GetBoundsRect();
-      out << " in " << (parent ? ToUtf8(parent->GetName()) : "nothing");
-      if (parent)
-        out << " at "
-            << std::ranges::find(parent->GetControls(), control) - parent->GetControls().begin();
-      out << " (" << bounds.Left << ", " << bounds.Top << ", " << bounds.Width() << ", "
-          << bounds.Height() << ")";
-      if (const auto* const window = dynamic_cast<const TWinControl*>(control)) {
-        const HWND handle = window->PeekHandle();
-        out << " tab " << window->GetTabOrder() << (handle ? " window" : " no window")
-            << (handle && IsWindowVisible(handle) ? " shown" : "");
-      }
-    }
-    out << "\n" << Arrangement(*component);
-  }
-  return out.str();
-}
-
-/// The classes of the thread's windows, as they nest.
-std::string WindowsUnder(HWND parent) {
-  std::string out;
-  for (HWND window = nullptr; (window = FindWindowExW(parent, window, nullptr, nullptr));) {
-    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) continue;
-    char name[64] = {};
-    GetClassNameA(window, name, 64);
-    out += std::string(name) + "(" + WindowsUnder(window) + ") ";
-  }
-  return out;
-}
-
 struct TFault {
   std::string_view Name;
   /// What the file does before the fault.
@@ -152,8 +115,8 @@ class FailedReading : public TFormFixture, public testing::WithParamInterface<TF
   /// message windows, such as those of the imaging component, come and go as they will.)
   auto Look() {
     Pump();
-    return std::tuple(Arrangement(*Form), WriteComponent(*Form), CaptureClient(*Form),
-                      Form->GetComponents().size(), WindowsUnder(GetDesktopWindow()));
+    return std::tuple(DescribeArrangement(*Form), WriteComponent(*Form), CaptureClient(*Form),
+                      Form->GetComponents().size(), DescribeWindows());
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "host/core/form_reader.h"
 #include "host/ui/application.h"
@@ -157,6 +158,37 @@ TEST_F(FormFrame, AnMDIChildLiesInsideTheMainFormAndMinimisesWhenClosed) {
   child->Close();
   EXPECT_EQ(child->GetWindowState(), wsMinimized);
   EXPECT_TRUE(IsIconic(child->GetHandle()));
+  main->Hide();
+}
+
+TEST_F(FormFrame, AnMDIFormsNewWindowHoldsItsChildrenWhereTheyWere) {
+  const TOwned<TForm> main(Application().CreateForm<TForm>());
+  main->SetFormStyle(fsMDIForm);
+  main->SetBounds(50, 50, 600, 400);
+  main->Show();
+  std::vector<TOwned<TForm>> children;
+  for (const TRect& bounds : {Bounds(10, 20, 200, 150), Bounds(60, 70, 220, 160)}) {
+    children.emplace_back(Create<TForm>(nullptr));
+    children.back()->SetFormStyle(fsMDIChild);
+    children.back()->SetBoundsRect(bounds);
+    children.back()->Show();
+  }
+  const HWND formerClient = main->GetClientHandle();
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(formerClient, WM_MDIGETACTIVE, 0, 0)),
+            children[1]->PeekHandle());
+  main->SetBorderStyle(bsSingle);
+  Pump();
+  ASSERT_NE(main->GetClientHandle(), formerClient);
+  for (const TOwned<TForm>& child : children) {
+    ASSERT_TRUE(child->PeekHandle());
+    EXPECT_EQ(GetAncestor(child->PeekHandle(), GA_PARENT), main->GetClientHandle());
+    EXPECT_TRUE(IsWindowVisible(child->PeekHandle()));
+  }
+  EXPECT_EQ(children[0]->GetBoundsRect(), Bounds(10, 20, 200, 150));
+  EXPECT_EQ(children[1]->GetBoundsRect(), Bounds(60, 70, 220, 160));
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(main->GetClientHandle(), WM_MDIGETACTIVE, 0, 0)),
+            children[1]->PeekHandle());
+  children.clear();
   main->Hide();
 }
 

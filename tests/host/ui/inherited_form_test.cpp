@@ -7,9 +7,11 @@
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
 #include "host/core/text.h"
+#include "host/graphics/bitmap.h"
 #include "host/ui/screen.h"
 #include "host/ui/standard/button.h"
 #include "host/ui/standard/edit.h"
+#include "host/ui/standard/image.h"
 #include "host/ui/standard/label.h"
 #include "host/ui/standard/list_view.h"
 #include "host/ui/standard/memo.h"
@@ -138,6 +140,26 @@ class TChainLeaf : public TChainMiddle {
 const TClassInfo& TChainLeaf::Class() {
   static const auto info = DescribeClass<TChainLeaf, TChainMiddle>(
       L"TChainLeaf", {Field(L"Remark", &TChainLeaf::Remark)});
+  return info;
+}
+
+/// Its class gives it an image with a picture, and no form file.
+class TLogoForm : public TForm {
+  LU_CLASS
+ public:
+  TLogoForm() {
+    Logo = Create<TImage>(this);
+    Logo->SetName(L"Logo");
+    Logo->SetParent(this);
+    Logo->GetPicture().Assign(TBitmap(3, 2));
+  }
+
+  TWeak<TImage> Logo;
+};
+
+const TClassInfo& TLogoForm::Class() {
+  static const auto info =
+      DescribeClass<TLogoForm, TForm>(L"TLogoForm", {Field(L"Logo", &TLogoForm::Logo)});
   return info;
 }
 
@@ -333,10 +355,20 @@ end
   EXPECT_EQ(Snapshot(*copy), Snapshot(*leaf)) << written;
 }
 
+TEST_F(InheritedForm, DataThatItsClassGivesAndItHasNotAreWrittenAsNone) {
+  const TOwned form(Create<TLogoForm>(nullptr));
+  form->Logo->GetPicture().Clear();
+  const std::string written = WriteComponent(*form);
+  EXPECT_NE(written.find("\n    Picture.Data = {}\n"), std::string::npos) << written;
+  const TOwned copy(Create<TLogoForm>(nullptr));
+  ReadComponent(*copy, written);
+  EXPECT_TRUE(copy->Logo->GetPicture().IsEmpty());
+}
+
 TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
   const std::pair<const wchar_t*, const wchar_t*> renamings[] = {
       {L"Renamed", L"TChainLeaf makes no TButton named Renamed"},
-      {L"", L"TChainLeaf makes no more unnamed TButton"},
+      {L"", L"TChainLeaf makes no unnamed TButton at place 8"},
   };
   for (const auto& [name, message] : renamings) {
     const TOwned leaf(Create<TChainLeaf>(nullptr));
@@ -350,6 +382,24 @@ TEST_F(InheritedForm, AComponentThatItsClassMakesKeepsItsName) {
                                         L"names");
     }
   }
+}
+
+TEST_F(InheritedForm, AnUnnamedComponentOfItsClassKeepsItsPlaceWhenOnesBeforeItGo) {
+  const TOwned leaf(Create<TChainLeaf>(nullptr));
+  leaf->Unnamed(0).Free();
+  TButton& second = leaf->Unnamed(0);
+  second.SetCaption(L"Changed");
+  const std::string written = WriteComponent(*leaf);
+  EXPECT_THAT(written, testing::HasSubstr("\n  inherited TButton [1]\n"));
+  EXPECT_THAT(written, testing::Not(testing::HasSubstr("[0]")));
+  const TOwned copy(Create<TChainLeaf>(nullptr));
+  ReadComponent(*copy, written);
+  EXPECT_EQ(copy->Unnamed(0).GetCaption(), L"First");
+  EXPECT_EQ(copy->Unnamed(1).GetCaption(), L"Changed");
+  // The text reads back into the form that it was written from, too.
+  second.SetCaption(L"Second");
+  ReadComponent(*leaf, written);
+  EXPECT_EQ(second.GetCaption(), L"Changed");
 }
 
 TEST_F(InheritedForm, AnUnnamedInheritedComponentIsTheOneAtItsPlace) {

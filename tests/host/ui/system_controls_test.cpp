@@ -283,6 +283,24 @@ TEST_F(SystemControls, AFormFileMayGiveTheChoiceBeforeTheItems) {
   EXPECT_EQ(WriteComponent(*copy), text);
 }
 
+TEST_F(SystemControls, AFailedReadingLeavesNoChoiceForTheNextOne) {
+  ReadComponent(*Form, R"(object Form: TForm
+    object List: TListBox  Items.Strings = ('a' 'b' 'c')  ItemIndex = 1 end
+  end)");
+  auto& list = dynamic_cast<TListBox&>(*Form->FindComponent(L"List"));
+  EXPECT_THROW(ReadComponent(*Form, R"(inherited Form: TForm
+    inherited List: TListBox  ItemIndex = 2 end
+    inherited Nothing: TButton end
+  end)"),
+               EFormFileError);
+  EXPECT_EQ(list.GetItemIndex(), 1);
+  list.SetItemIndex(0);
+  ReadComponent(*Form, R"(inherited Form: TForm
+    inherited List: TListBox  Items.Strings = ('x' 'y' 'z') end
+  end)");
+  EXPECT_EQ(list.GetItemIndex(), -1);
+}
+
 TEST_F(SystemControls, PaintToShowsOwnerDrawnPartsAndScrollBars) {
   auto* const combo = AddCombo<TComboBox>(10, csOwnerDrawFixed);
   combo->SetItemIndex(1);

@@ -67,6 +67,19 @@ class WholeForm : public TFormFixture {
   }
 };
 
+TEST_F(WholeForm, ShownWithNoActiveControlComesBackSo) {
+  ShowForm();
+  Add<TEdit>({8, 8, 100, 23})->SetName(L"Edit1");  // After the form has chosen none.
+  ASSERT_EQ(Form->GetActiveControl(), nullptr);
+  const std::string text = WriteComponent(*Form);
+  ASSERT_THAT(text, testing::HasSubstr("Visible = True"));
+  const TOwned copy = CreateOwned<TForm>();
+  ReadComponent(*copy, text);
+  Pump();
+  EXPECT_TRUE(copy->GetShowing());
+  EXPECT_EQ(WriteComponent(*copy), text);
+}
+
 TEST_F(WholeForm, IsReadUsedScaledAndWrittenBack) {
   TOrderForm& order = ShowOrderForm();
   EXPECT_EQ(CaptureClient(*order.Logo).Count(clRed), 40 * 40);
