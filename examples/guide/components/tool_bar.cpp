@@ -1,6 +1,7 @@
 // The guide's tool bar.
 
 #include "controls/lu_controls/tool_bar.h"
+#include "controls/lu_pngimagelist.h"
 #include "host/ui/form.h"
 
 using namespace lumora;

@@ -1,6 +1,5 @@
-// The guide's two labels.
+// The guide's label with a glow.
 
-#include "controls/lu_controls/reflect_label.h"
 #include "controls/lu_controls/x_label.h"
 #include "host/ui/form.h"
 
@@ -18,14 +17,4 @@ void AddHeadline(TForm& form, TluAnimation& change) {
   headline->SetCaption(L"Polar night");  // The label takes the size of its text and glow.
   headline->SetAnimation(&change);
   headline->ChangeText(L"Aurora");  // Through the transition, at the size that it has now.
-}
-
-void AddReflection(TForm& form) {
-  auto* const greeting = Create<TluReflectLabel>(&form);
-  greeting->SetParent(&form);
-  greeting->SetLeft(250);
-  greeting->SetTop(290);
-  greeting->GetFont().SetSize(24);
-  greeting->SetReflectionColor(clNavy);
-  greeting->SetCaption(L"Welcome");
 }

@@ -1,7 +1,6 @@
-// The guide's notebook and page viewer.
+// The guide's notebook.
 
 #include "controls/lu_controls/notebook.h"
-#include "controls/lu_controls/page_viewer.h"
 #include "host/ui/form.h"
 #include "host/ui/standard/label.h"
 
@@ -20,17 +19,4 @@ void AddNotebook(TForm& form, TluAnimation& turn) {
   book->OnPageChanged = [](TObject* /*sender*/) { /* Under the cover, before the effect. */ };
   book->SetActivePage(L"Settings");  // Returns when the transition has ended.
   book->SetPageIndex(5);             // No such page: the page stays, but the transition plays.
-}
-
-void AddPageViewer(TForm& form, TluAnimation& turn) {
-  auto* const viewer = Create<TluPageViewer>(&form);
-  viewer->SetParent(&form);
-  viewer->SetBounds(260, 450, 240, 100);
-  viewer->SetAnimation(&turn);
-  for (const TColor color : {clNavy, clTeal}) {
-    TluPageViewerPage* const page = viewer->GetPages().Add()->GetPage();  // The form owns it.
-    page->SetColor(color);
-  }
-  viewer->SetPageIndex(1);  // Returns when the transition has ended.
-  viewer->SetPageIndex(5);  // No such page: nothing happens.
 }
