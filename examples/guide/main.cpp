@@ -8,6 +8,7 @@
 
 #include "examples/guide/components/components.h"
 #include "examples/guide/guide.h"
+#include "host/core/form_reader.h"
 #include "packages/package.h"
 
 namespace guide {
@@ -66,6 +67,16 @@ void PlayComponents(const std::filesystem::path& art, std::span<wchar_t* const> 
   if (!arguments.empty()) SaveLook(*form, arguments[0]);
 }
 
+bool PlayFormFiles() {
+  RegisterTripClasses();
+  const std::filesystem::path edited = std::filesystem::temp_directory_path() / L"trip_form.form";
+  EditTrip(ProgramFolder() / L"trip_form.form", edited);
+  const TOwned<TForm> form(Create<TForm>(nullptr));
+  ReadComponent(*form, ReadFile(edited));
+  return FindFault(*form, "object Trip: TForm\n  Colour = clRed\nend\n") ==
+         L"Line 2: TForm has no property Colour";
+}
+
 }  // namespace
 }  // namespace guide
 
@@ -81,5 +92,6 @@ int wmain(int count, wchar_t** arguments) {
   RegisterChartGrabber();
   PlaySections();
   PlayComponents(ProgramFolder() / L"art", {arguments + 1, arguments + count});
+  if (!PlayFormFiles()) failed = true;
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -4,6 +4,8 @@
 // includes that it needs. The pictures come from the folder `art`.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "controls/lu_controls.h"
 #include "controls/lu_image.h"
@@ -39,3 +41,7 @@ void AddToolBar(lumora::host::TForm& form, lumora::TluPngImageList& icons,
                 lumora::TluAnimation& glow);
 void SaveLook(lumora::host::TControl& control, const std::filesystem::path& file);
 void SaveScreen(const lumora::host::TRect& area, const std::filesystem::path& file);
+void RegisterTripClasses();
+void EditTrip(const std::filesystem::path& from, const std::filesystem::path& to);
+std::wstring FindFault(lumora::host::TForm& form, std::string_view text);
+std::string ReadFile(const std::filesystem::path& file);

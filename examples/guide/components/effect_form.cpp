@@ -1,7 +1,7 @@
 // The guide's form that comes in through an effect, also with a border.
 
-#include "engine/lu_form/animation_form.h"
 #include "engine/lu_ani/animation.h"
+#include "engine/lu_form/animation_form.h"
 #include "engine/lu_form/form_messages.h"
 #include "host/ui/application.h"
 #include "host/ui/form.h"
