@@ -23,10 +23,8 @@ block(PROPAGATE LUMORA_RUNTIME_DLLS)
   endforeach()
 endblock()
 
-# lumora_add_manifest(<program>): asks for version 6 of the common controls.
-function(lumora_add_manifest program)
-  lumora_add_resources(${program} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manifest.rc)
-endfunction()
+# lumora_add_manifest(), as the installed package gives it to programs of their own.
+include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
 
 # lumora_add_resources(<target> <script.rc>): compiles a resource script into the target, and again
 # whenever a file that it embeds changes. The script names those files relative to itself:

@@ -69,8 +69,15 @@ void TMainForm::TourNavigation(TTour& tour) {
   TTour::Expect([this] { return FNavigation->MouseInItem == Visited; });
   TTour::ExpectTransitionsEnded();
   tour.Screenshot(L"navigation-hint");
-  tour.ScreenshotMidway(L"navigation-switching", *FPageChange,
-                        [this] { test::Click(ItemOnScreen(Visited)); });
+  // The hint shows below the bar.
+  const TRect bar = TTour::Around(*FNavigation);
+  tour.Picture(L"tool-bar", {bar.Left, bar.Top, bar.Right, bar.Bottom + 28});
+  TTour::AtMidway(
+      *FPageChange, [this] { test::Click(ItemOnScreen(Visited)); },
+      [&] {
+        tour.Screenshot(L"navigation-switching");
+        tour.Picture(L"notebook", TTour::Around(*FBook));
+      });
 }
 
 TPoint TMainForm::ItemOnScreen(int index) const {

@@ -64,6 +64,7 @@ void TSplashForm::Tour(TTour& tour) {
     TTour::Expect([&] { return IsBlendedOver(color); });
   }
   tour.Screenshot(L"splash", *this);
+  tour.Picture(L"splash-form", TTour::Around(*this));
   backdrop->Hide();
   TTour::Click(*this);
   TTour::Expect([this] { return !GetShowing(); });

@@ -18,6 +18,11 @@ void TTour::ExpectTransitionsEnded(std::source_location caller) {
 
 void TTour::ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
                              const std::function<void()>& start) {
+  AtMidway(animation, start, [&] { Screenshot(name); });
+}
+
+void TTour::AtMidway(lumora::TluAnimation& animation, const std::function<void()>& start,
+                     const std::function<void()>& action) {
   constexpr int LongestTime = 9000;
   constexpr int Midway = LongestTime / 2;
   const int time = animation.GetTime();
@@ -33,7 +38,7 @@ void TTour::ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& anima
   slot.CurTime = Midway;
   // A few frames more, for the screen to catch up.
   Expect([&] { return plays(slot) && slot.CurTime > Midway + 100; });
-  Screenshot(name);
+  action();
 
   animation.SetTime(time);
   Expect([&] { return !animation.IsControlFrozen(); });

@@ -15,8 +15,11 @@ class TTour : public examples::TTour {
   /// Waits for a transition to start, and then until it is well under way. Give it a long Time.
   static void ExpectMidTransition(std::source_location caller = std::source_location::current());
   static void ExpectTransitionsEnded(std::source_location caller = std::source_location::current());
-  /// Runs `start`, which sets `animation` off, and slows that down for a screenshot half way.
+  /// Runs `start`, which sets `animation` off, slows that down and runs `action` half way.
   /// Returns when the animation has removed its cover.
+  static void AtMidway(lumora::TluAnimation& animation, const std::function<void()>& start,
+                       const std::function<void()>& action);
+  /// AtMidway with a screenshot for the action.
   void ScreenshotMidway(std::wstring_view name, lumora::TluAnimation& animation,
                         const std::function<void()>& start);
 };

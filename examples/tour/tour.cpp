@@ -94,4 +94,14 @@ void TTour::Screenshot(std::wstring_view name, TCustomForm& form) {
       .Save(FFolder / (number + L'-' + std::wstring(name) + L".bmp"));
 }
 
+void TTour::Picture(std::wstring_view name, const TRect& area) const {
+  const std::filesystem::path folder = FFolder / L"components";
+  std::filesystem::create_directories(folder);
+  robot::CaptureScreen(area).Save(folder / (std::wstring(name) + L".bmp"));
+}
+
+TRect TTour::Around(const TControl& control, int margin) {
+  return control.GetClientRect().Moved(control.ClientToScreen({})).Inflated(margin, margin);
+}
+
 }  // namespace examples

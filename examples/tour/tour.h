@@ -41,6 +41,11 @@ class TTour : TImmovable {
   void Screenshot(std::wstring_view name);
   /// The same for the place of another form.
   void Screenshot(std::wstring_view name, TCustomForm& form);
+  /// Saves what the screen shows of `area` as components/NAME: a picture of one component, which
+  /// the documents show.
+  void Picture(std::wstring_view name, const TRect& area) const;
+  /// Where a control lies on the screen, with `margin` pixels more on each side.
+  static TRect Around(const TControl& control, int margin = 0);
 
  private:
   struct TDeleteFiber {

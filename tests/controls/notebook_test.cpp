@@ -152,6 +152,18 @@ TEST_F(NoteBook, ShowsNoPageForAStoredIndexOutsideThePages) {
   EXPECT_THROW(Book->GetActivePage(), EListError);
 }
 
+// As for the page that shows already, the transition plays between two equal looks.
+TEST_F(NoteBook, AnIndexOutsideThePagesChangesNothingButStillPlays) {
+  ShowForm();
+  Animation->OnStart = Logs("start");
+  for (const int index : {3, -1}) {
+    Midway([&] { EXPECT_EQ(CaptureClient(*Book).Count(ColorToRGB(clLime)), 200 * 120); });
+    Book->SetPageIndex(index);
+  }
+  EXPECT_EQ(State(), "A[B]C1");
+  EXPECT_THAT(TakeLog(), ElementsAre("start", "start"));
+}
+
 TEST_F(NoteBook, APageTakesItsBackgroundFromTheNotebooksList) {
   TBitmap tile(8, 8);
   tile.GetCanvas().GetBrush().SetColor(clYellow);

@@ -164,6 +164,18 @@ TEST_F(PageViewer, IsReadBackEqualAndSwitchesToExactlyTheNewPage) {
   EXPECT_TRUE(SameImage(CaptureClient(*Viewer), expected));
 }
 
+TEST_F(PageViewer, AnIndexOutsideThePagesIsIgnoredWithoutATransition) {
+  AddViewer();
+  ShowForm();
+  Animation->OnStart = Logs("start");
+  Viewer->OnChangePage = Logs("change");
+  for (const int index : {3, -1}) Viewer->SetPageIndex(index);
+  EXPECT_EQ(Describe(), "12*3");
+  EXPECT_THAT(TakeLog(), testing::IsEmpty());
+  Viewer->SetPageIndex(1);
+  EXPECT_THAT(TakeLog(), testing::ElementsAre("start"));
+}
+
 TEST_F(PageViewer, FiftyClicksDuringTransitionsEndOnTheLastPageClicked) {
   AddViewer();
   std::vector<TButton*> buttons;

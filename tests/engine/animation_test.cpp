@@ -60,6 +60,23 @@ TEST_F(LiveTransition, TheScreenShowsTheOldLookThenNeitherThenTheNew) {
   EXPECT_FALSE(Animation->GetSourceImage() || Animation->GetDestImage());
 }
 
+// The first frame of a transition would run the action that Midway was given.
+TEST_F(LiveTransition, AnEffectThatIsNotRegisteredShowsTheChangeAtOnce) {
+  bool played = false;
+  Midway([&] { played = true; });
+  Animation->OnStart = Logs("start");
+  Animation->OnFinish = Logs("finish");
+  Animation->SetEffect(L"NoSuchEffect");
+  EXPECT_TRUE(ChangeTo(clBlue));
+  EXPECT_FALSE(played);
+  EXPECT_EQ(Shown(), clBlue);
+  EXPECT_THAT(TakeLog(), ElementsAre("start", "finish"));
+
+  Animation->SetEffect(L"Fade");
+  ChangeTo(clLime);
+  EXPECT_TRUE(played);
+}
+
 TEST_F(LiveTransition, AControlWithoutAWindowIsFrozenThroughItsParent) {
   auto* const graphic = Add<TGraphicProbe>({170, 80, 190, 95}, Panel);
   Pump();

@@ -75,6 +75,13 @@ void TButtonsPage::BackdropPaint(TObject* /*sender*/) {
 
 void TButtonsPage::Tour(TTour& tour) {
   tour.Screenshot(L"buttons");
+  const TRect backdrop = TTour::Around(*FBackdrop);
+  const TRect play = TTour::Around(*FPlay);
+  const TRect headline = TTour::Around(*FHeadline);
+  tour.Picture(L"x-button", {play.Left - 60, backdrop.Top, play.Right + 60, backdrop.Bottom});
+  tour.Picture(L"x-label", {backdrop.Left, backdrop.Top, headline.Right + 24, backdrop.Bottom});
+  tour.Picture(L"png-x-button", TTour::Around(*FGreet->GetParent()));
+  tour.Picture(L"reflect-label", TTour::Around(*FGreeting->GetParent()));
   TourHovering(tour);
   TourClicking(tour);
 }
@@ -86,6 +93,7 @@ void TButtonsPage::TourHovering(TTour& tour) {
     tour.Screenshot(name);
   };
   hover(*FWish, L"buttons-glow");
+  tour.Picture(L"button-label", TTour::Around(*FWish, 12));
   hover(*FLink, L"buttons-link");
 }
 

@@ -86,7 +86,14 @@ void TContainersPage::RecolorClick(TObject* /*sender*/) {
 
 void TContainersPage::Tour(TTour& tour) {
   tour.Screenshot(L"containers");
-  tour.ScreenshotMidway(L"containers-page", *FPageChange, [this] { TTour::Click(*FLakeNext); });
+  tour.Picture(L"panel", TTour::Around(*FWall));
+  tour.Picture(L"png-image-panel", TTour::Around(*FTicket->GetParent()));
+  TTour::AtMidway(
+      *FPageChange, [this] { TTour::Click(*FLakeNext); },
+      [&] {
+        tour.Screenshot(L"containers-page");
+        tour.Picture(L"page-viewer", TTour::Around(*FViewer));
+      });
   tour.ScreenshotMidway(L"containers-ticket", *FTicketChange, [this] { TTour::Click(*FUpgrade); });
   tour.ScreenshotMidway(L"containers-mode", *FPanelChange, [this] { TTour::Click(*FRows); });
   tour.ScreenshotMidway(L"containers-colour", *FPanelChange, [this] { TTour::Click(*FRecolor); });

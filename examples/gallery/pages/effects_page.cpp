@@ -86,6 +86,7 @@ void TEffectsPage::Tour(TTour& tour) {
   const auto watch = [&](std::wstring_view name) {
     TTour::ExpectMidTransition();
     tour.Screenshot(name);
+    if (name == L"effects-playing") tour.Picture(L"animation", TTour::Around(*FStage));
     TTour::ExpectTransitionsEnded();
   };
   FTime->SetPosition(20);

@@ -76,6 +76,9 @@ void TImagesPage::Browse(int steps) {
 
 void TImagesPage::Tour(TTour& tour) {
   tour.Screenshot(L"images");
+  tour.Picture(L"image-list", TTour::Around(*FPhoto));
+  tour.Picture(L"png-image-list", TTour::Around(*FStripCard));
+  tour.Picture(L"png-image-storage", TTour::Around(*FEmblem->GetParent()));
   TTour::Click(*FPrevious);
   TTour::Expect([this] { return FPhoto->GetImageIndex() == 2; });
   TTour::ExpectTransitionsEnded();
@@ -87,6 +90,8 @@ void TImagesPage::Tour(TTour& tour) {
   TTour::Expect([this] { return FPhoto->GetImageIndex() == 0; });
   TTour::ExpectMidTransition();
   tour.Screenshot(L"images-changing");
+  tour.Picture(L"image", TTour::Around(*FPhoto));
+  tour.Picture(L"png-image-view", TTour::Around(*FEmblem->GetParent()));
   TTour::ExpectTransitionsEnded();
   tour.Screenshot(L"images-changed");
 }

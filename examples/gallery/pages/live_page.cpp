@@ -204,6 +204,7 @@ void TLivePage::TourShapedForm(TTour& tour) {
   TTour::ExpectTransitionsEnded();
   const TWeak form = ExpectForm<TShapedForm>();
   tour.Screenshot(L"live-form");
+  tour.Picture(L"animation-form", TTour::Around(*form, 16));
   TTour::Click(*form->CloseButton);
   TTour::Expect([&] { return !form; });
 }

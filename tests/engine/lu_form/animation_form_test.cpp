@@ -271,6 +271,26 @@ TEST_F(AnimationForm, ChoosesEffectOrFadeAndSendsItsMessagesInOrder) {
   }
 }
 
+// A fade plays inside Show, which handles messages meanwhile. The effect plays when the application
+// next handles its messages.
+TEST_F(AnimationForm, ShowReturnsAfterAFadeAndBeforeAnEffect) {
+  using TLog = std::vector<std::string>;
+  SetComposition(true);
+  for (const bool effect : {false, true}) {
+    SCOPED_TRACE(effect ? "effect" : "fade");
+    MakeSubject(bsSingle);
+    Answer = effect ? LU_CANANIMATION : LU_STOPANIMATION;
+    Subject->Show();
+    EXPECT_TRUE(IsWindowVisible(Subject->PeekHandle()));
+    EXPECT_FALSE(IsLayered());
+    EXPECT_EQ(Animation->IsControlFrozen(), effect);
+    EXPECT_EQ(TakeLog(), effect ? TLog({"start"}) : TLog({"start", "shown"}));
+    Pump();
+    ExpectSettled(true);
+    EXPECT_EQ(TakeLog(), effect ? TLog({"shown", "effect", "stop"}) : TLog());
+  }
+}
+
 TEST_F(AnimationForm, FadesEachTimeAndGivesALayeredFormItsAlphaBack) {
   SetComposition(true);
   MakeSubject(bsSingle);
