@@ -171,7 +171,9 @@ TEST_F(AnimationForm, CoversOnlyWhatLiesOnTheDesktop) {
   };
   SetVisible(true);
   EXPECT_EQ(covered, seen);
-  EXPECT_EQ(CaptureScreen(seen).Count(Face), Area / 2);
+  // The form shows again once Wine has heard from the X server that the cover has gone, which may
+  // be after the pump.
+  PumpUntil([&] { return CaptureScreen(seen).Count(Face) == Area / 2; });
 }
 
 // The cover begins where the desktop does, inside the form, and takes the shape of the part of the
