@@ -7,7 +7,10 @@
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 template=$PWD/build/wine/template
-export WINEDEBUG=${WINEDEBUG:--all,warn+heap}  # warn+heap poisons freed blocks.
+# warn+heap poisons freed blocks, and checks the end of each live one as a heap is validated. The
+# test programs have a heap guard instead, and take WINEDEBUG as the caller set it (on-desktop).
+export LUMORA_WINEDEBUG=${WINEDEBUG-}
+export WINEDEBUG=${WINEDEBUG:--all,warn+heap}
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 
 # What a prefix is made from: it is made anew when Wine or its 32-bit half has changed.
