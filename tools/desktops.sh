@@ -7,7 +7,10 @@
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 template=$PWD/build/wine/template
-# warn+heap poisons freed blocks; warn+heap and err+heap say where a block was found damaged.
+# warn+heap poisons freed blocks, and checks the end of each live one as a heap is validated;
+# warn+heap and err+heap say where a block was found damaged. The test programs have a heap guard
+# instead, and take WINEDEBUG as the caller set it (on-desktop).
+export LUMORA_WINEDEBUG=${WINEDEBUG-}
 export WINEDEBUG=${WINEDEBUG:--all,warn+heap,err+heap}
 export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe,winemenubuilder.exe="
 

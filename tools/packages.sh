@@ -1,11 +1,12 @@
 # Installs the Debian packages that a command needs. Sourced by ./run.
 
-packages_build=(cmake ninja-build lld g++ g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
+packages_build=(cmake ninja-build lld g++ zlib1g-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  googletest)
 packages_wine=(wine wine64 xvfb xauth fonts-wine fonts-liberation)
 packages_x86=(g++-mingw-w64-i686-posix wine32:i386 qemu-user)
-packages_lint=(clang-format clang-tidy-16)  # 14 cannot read all of the C++20 library.
+packages_lint=(python3 clang-format clang-tidy-16)  # 14 cannot read all of the C++20 library.
 packages_bench=(libpixman-1-dev)
-packages_fuzz=(cmake ninja-build g++ clang-16 libclang-rt-16-dev)
+packages_fuzz=(cmake ninja-build g++ zlib1g-dev clang-16 libclang-rt-16-dev)
 packages_tour=(imagemagick xcompmgr)
 
 # need PACKAGE...

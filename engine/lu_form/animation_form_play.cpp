@@ -12,6 +12,10 @@ namespace {
 /// The milliseconds that the last frame of a show stays on the cover.
 constexpr DWORD LastFrameDelay = 50;
 
+/// Keeps the last frame on the screen for LastFrameDelay, without handling messages. Not a Sleep:
+/// Wine puts what has been drawn into a window on the screen only as its thread waits on the queue.
+void HoldLastFrame() { MsgWaitForMultipleObjects(0, nullptr, FALSE, LastFrameDelay, 0); }
+
 }  // namespace
 
 void TluAnimationForm::PrepareRegion() {
@@ -71,7 +75,7 @@ void TluAnimationForm::FinishShowAnimation() {
       EndPassage(passage);
       if (!FPassage) FRegion.Reset();
     });
-    if (passage->Play()) Sleep(LastFrameDelay);
+    if (passage->Play()) HoldLastFrame();
   }
   if (FHook) Send(GetForm()->PeekHandle(), CM_STOPFORMANIMATION);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "host/core/win32.h"
@@ -50,6 +51,17 @@ class TPlantedEnvironment : public testing::Environment {
 
 const testing::Environment* const Environment =
     testing::AddGlobalTestEnvironment(new TPlantedEnvironment);
+
+/// Writes to a block that it freed as the program ends, after the last test, as a static object of
+/// ours might.
+struct TEndsLast {
+  TEndsLast() = default;
+  TEndsLast(const TEndsLast&) = delete;
+  TEndsLast& operator=(const TEndsLast&) = delete;
+  ~TEndsLast() {
+    if (FaultPlanted("written-after-free-at-exit")) WriteToAFreedBlock();
+  }
+} EndsLast;
 
 TEST(Start, PassesWithNoFaultPlanted) {}
 
@@ -119,6 +131,26 @@ TEST(Heap, WrittenAfterItWasFreed) {
   std::free(block);
   block[8] = 1;
 }
+
+struct TOverrun {
+  const char* Name;
+  std::size_t Past;  // The byte written is this many past the end.
+  bool Freed;        // Or it lives on past the test.
+};
+
+class HeapOverrun : public testing::TestWithParam<TOverrun> {};
+
+TEST_P(HeapOverrun, IsFound) {
+  auto* volatile block = new char[20];
+  block[20 + GetParam().Past - 1] = 1;
+  if (GetParam().Freed) delete[] block;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeapOverrun,
+                         testing::Values(TOverrun{"OneByteAsItIsFreed", 1, true},
+                                         TOverrun{"SixteenBytesAsItIsFreed", 16, true},
+                                         TOverrun{"OneByteAsTheTestEnds", 1, false}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace
 }  // namespace lumora::test

@@ -21,6 +21,12 @@ bool FaultPlanted(const char* fault) {
 
 void Crash() { *static_cast<volatile int*>(nullptr) = 1; }
 
+void WriteToAFreedBlock() {
+  auto* volatile block = static_cast<char*>(std::malloc(20));
+  std::free(block);
+  block[4] = 1;
+}
+
 namespace {
 
 // As a static initialiser of one of the package's DLLs would.
@@ -28,6 +34,16 @@ const bool Loaded = [] {
   if (FaultPlanted("crash-on-library-load")) Crash();
   return true;
 }();
+
+/// As a static object of one of the package's DLLs might, as the DLL ends with the program.
+struct TEndsWithTheLibrary {
+  TEndsWithTheLibrary() = default;
+  TEndsWithTheLibrary(const TEndsWithTheLibrary&) = delete;
+  TEndsWithTheLibrary& operator=(const TEndsWithTheLibrary&) = delete;
+  ~TEndsWithTheLibrary() {
+    if (FaultPlanted("written-after-free-as-a-library-ends")) WriteToAFreedBlock();
+  }
+} EndsWithTheLibrary;
 
 }  // namespace
 }  // namespace lumora::test

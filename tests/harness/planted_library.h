@@ -18,4 +18,7 @@ LU_PLANTED_API bool FaultPlanted(const char* fault);
 /// Writes through a null pointer.
 LU_PLANTED_API void Crash();
 
+/// Frees a block of 20 bytes, then writes to it.
+LU_PLANTED_API void WriteToAFreedBlock();
+
 }  // namespace lumora::test

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/core/scope_guard.h"
+#include "host/graphics/handles.h"
 
 namespace lumora::test {
 namespace {
@@ -84,9 +85,12 @@ void TScreenshot::Save(const std::filesystem::path& file) const {
 
 TScreenshot CaptureScreen(const TRect& area) {
   PaintWaitingWindows();
-  HDC screen = GetDC(nullptr);
-  const TScopeGuard release([&] { ReleaseDC(nullptr, screen); });
-  return {screen, area};
+  return PeekScreen(area);
+}
+
+TScreenshot PeekScreen(const TRect& area) {
+  const host::TWindowDC screen;
+  return {screen.Get(), area};
 }
 
 TScreenshot CaptureWindow(HWND window) {

@@ -37,6 +37,9 @@ class TScreenshot {
 /// What the screen shows. Windows that wait to be painted are painted first, but no other message
 /// is handled: no timer ticks.
 TScreenshot CaptureScreen(const host::TRect& area);
+/// What the screen shows at this moment: nothing is painted first, nor is what windows have drawn
+/// but not yet shown put on the screen. For what a step of the package itself leaves there.
+TScreenshot PeekScreen(const host::TRect& area);
 /// What the screen shows where the window is, with its frame.
 TScreenshot CaptureWindow(HWND window);
 /// What the screen shows where the window's client area is.

@@ -54,7 +54,8 @@ void FailProcess(const char* reason) {
   TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
 }
 
-void WatchForHang(HANDLE finished) {
+void WatchForHang(HANDLE watching, HANDLE finished) {
+  SetEvent(watching);
   while (WaitForSingleObject(finished, 1000) == WAIT_TIMEOUT) {
     const ULONGLONG deadline = LastProgress + TestTimeLimitMs;
     if (GetTickCount64() > deadline && !IsDebuggerPresent()) FailProcess("hung");
@@ -69,13 +70,19 @@ int RunWatchedTests() {
   ReportCrashesTo(FailProcess);
 
   // The thread must end by itself: under QEMU, Wine can crash when it kills one at exit.
+  HANDLE watching = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   HANDLE finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::thread watcher(WatchForHang, finished);
+  std::thread watcher(WatchForHang, watching, finished);
   const host::TScopeGuard stop([&] {
     SetEvent(finished);
     watcher.join();
     CloseHandle(finished);
+    CloseHandle(watching);
   });
+  // A new thread frees memory as it starts, and Wine's HeapFree marks a block freed and fills it
+  // before it locks the heap: a heap check at the end of a test that ran meanwhile would take that
+  // block for one that the test damaged. So the tests begin once the thread is watching.
+  WaitForSingleObject(watching, INFINITE);
   return RUN_ALL_TESTS();
 }
 

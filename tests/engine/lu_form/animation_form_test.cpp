@@ -171,7 +171,25 @@ TEST_F(AnimationForm, CoversOnlyWhatLiesOnTheDesktop) {
   };
   SetVisible(true);
   EXPECT_EQ(covered, seen);
-  EXPECT_EQ(CaptureScreen(seen).Count(Face), Area / 2);
+  // The form shows again once Wine has heard from the X server that the cover has gone, which may
+  // be after the pump.
+  PumpUntil([&] { return CaptureScreen(seen).Count(Face) == Area / 2; });
+}
+
+TEST_F(AnimationForm, HoldsTheLastFrameOfAShowExactlyUntilTheCoverGoes) {
+  std::optional<TWindowProcHook> watch;
+  std::optional<int> lastFrame;  // The face's pixels on the screen as the cover goes.
+  Animation->OnStart = [&](TObject*) {
+    const auto note = [&](TMessage& message, const TWndMethod& next) {
+      const bool hides = message.Msg == WM_WINDOWPOSCHANGING &&
+                         (message.GetData<WINDOWPOS>().flags & SWP_HIDEWINDOW) != 0;
+      if (hides && !lastFrame) lastFrame = PeekScreen(Place).Count(Face);
+      next(message);
+    };
+    watch.emplace(*FindFreezeItem(*Subject)->GetFreezeWindow(), note);
+  };
+  SetVisible(true);
+  EXPECT_EQ(lastFrame, Area);
 }
 
 // The cover begins where the desktop does, inside the form, and takes the shape of the part of the
