@@ -7,6 +7,7 @@
 #include "host/core/exceptions.h"
 #include "host/graphics/com_stream.h"
 #include "host/graphics/dib_section.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::host {
 namespace {
@@ -59,6 +60,7 @@ bool IsSystemListStream(std::span<const std::uint8_t> data) {
 }
 
 std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data, TSize& size) {
+  CheckSystemListLayout(data);
   TComPtr<IStream> stream;
   OpenMemoryStream(stream, data);
   const TImageListHandle list(ImageList_Read(stream.Get()));

@@ -29,8 +29,8 @@ using TImageListHandle = TUniqueHandle<HIMAGELIST, TImageListDeleter>;
 /// Whether `data` start as such a stream does, with "IL".
 LU_HOST_API bool IsSystemListStream(std::span<const std::uint8_t> data);
 
-/// The images that the stream holds, and their size. Raises EInvalidGraphic when the system cannot
-/// read it.
+/// The images that the stream holds, and their size. Raises EInvalidGraphic when it is not laid out
+/// as it must be (system_list_layout.h), or the system cannot read it.
 LU_HOST_API std::vector<TArgbImage> ReadSystemListStream(std::span<const std::uint8_t> data,
                                                          TSize& size);
 

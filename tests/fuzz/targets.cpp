@@ -8,6 +8,7 @@
 #include "host/core/form_file/printer.h"
 #include "host/core/text.h"
 #include "host/graphics/open_list_stream.h"
+#include "host/graphics/system_list_layout.h"
 
 namespace lumora::test {
 namespace {
@@ -57,13 +58,18 @@ void CheckFilled(const pixels::TDecodedImage& image) {
   Assert(std::ssize(image.Pixels) == std::int64_t{image.Width} * image.Height);
 }
 
-/// Decodes bytes as an image list's stored images, as the host reads its Bitmap.
+/// Decodes bytes as an image list's stored images, as the host reads its Bitmap, and checks them as
+/// it does before the system reads them.
 void DecodeListStream(std::span<const std::uint8_t> bytes) {
   constexpr int MaxSide = 8192;
   try {
     const host::TStreamedImages images = host::ReadOpenListStream(bytes, MaxSide);
     Assert(images.Width <= MaxSide && images.Height <= MaxSide && images.Count >= 0);
     Assert(std::ssize(images.Pixels) == std::int64_t{images.Count} * images.Width * images.Height);
+  } catch (const host::EInvalidGraphic&) {
+  }
+  try {
+    host::CheckSystemListLayout(bytes);
   } catch (const host::EInvalidGraphic&) {
   }
 }
