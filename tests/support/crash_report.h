@@ -16,6 +16,9 @@ using TFailProcess = void (*)(const char* reason);
 /// on to std::terminate, which says what it was; an abort is a crash too. Call it on the main
 /// thread.
 void ReportCrashesTo(TFailProcess fail);
+/// Ends the process through the function that ReportCrashesTo was given, for a fault that a check
+/// saw, such as a block freed twice.
+[[noreturn]] void EndWithFault(const std::string& reason);
 
 /// "module+offset" of a return address, for tools/symbolize, which names the call before it.
 std::string DescribeCode(std::uint64_t address);
