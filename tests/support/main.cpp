@@ -3,6 +3,7 @@
 
 #ifdef _WIN32
 #include "tests/support/heap_check.h"
+#include "tests/support/leak_check.h"
 #include "tests/support/watchdog.h"
 #endif
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 #endif
   listeners.Append(new TSkipFails);
 #ifdef _WIN32
+  listeners.Append(new lumora::test::TLeakCheck);
   return lumora::test::RunWatchedTests();
 #else
   return RUN_ALL_TESTS();
