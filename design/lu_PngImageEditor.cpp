@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/class_info.h"
+#include "host/core/scope_guard.h"
 #include "host/graphics/canvas.h"
 #include "host/ui/application.h"
 
@@ -89,6 +90,8 @@ void TluPNGEditorForm::ShowImage() {
 
 void ExecutePngEditor(TluPngImage& editImage) {
   const TWeak target(&editImage);
+  // A reference to the freed dialog would keep what tells that it is gone.
+  const TScopeGuard forget([] { luPNGEditorForm = nullptr; });
   const TOwned form(Create<TluPNGEditorForm>(&Application()));
   luPNGEditorForm = form.Get();
   form->SetPosition(poScreenCenter);

@@ -63,6 +63,11 @@ int TApplication::Run() {
   return std::exchange(FExitCode, 0);
 }
 
+void TApplication::Notification(TComponent& component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && &component == FMainForm.Get()) FMainForm = nullptr;
+}
+
 void TApplication::Terminate(int exitCode) {
   FTerminated = true;
   FExitCode = exitCode;

@@ -47,6 +47,10 @@ class LU_HOST_API TApplication : public TComponent {
   /// Hands an exception to OnException, or shows it.
   void HandleException(const std::exception_ptr& exception);
 
+  /// Forgets the main form as it goes: a reference to a freed one would keep what tells that it is
+  /// gone, for as long as the program runs.
+  void Notification(TComponent& component, TOperation operation) override;
+
  private:
   /// PumpWhile, sleeping at most `wait` milliseconds at a time.
   void Loop(const std::function<bool()>& condition, DWORD wait);

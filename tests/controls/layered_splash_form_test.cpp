@@ -44,7 +44,10 @@ class LayeredSplashForm : public TFormFixture {
     Splash->SetPngImageStorage(Storage);
     Splash->SetPngImageIndex(0);
   }
-  ~LayeredSplashForm() override { winapi::UpdateLayeredWindow = FUpdate; }
+  ~LayeredSplashForm() override {
+    winapi::UpdateLayeredWindow = FUpdate;
+    TakeAlphas();  // The list goes with the test.
+  }
 
   /// Waits until the screen shows so many red pixels where the form is. On a busy machine the
   /// screen may show a layered window's image, or a new window's, a moment after the calls that

@@ -6,21 +6,27 @@
 #include "host/core/form_writer.h"
 #include "host/design/design_registry.h"
 #include "host/ui/screen.h"
-#include "packages/package.h"
 #include "tests/design/design_fixture.h"
+#include "tests/packages/package_caches.h"
+#include "tests/support/leak_check.h"
 
 namespace lumora::test {
 namespace {
 
 using testing::ElementsAre;
 
+// The design registry's lists keep their room once the editors have been registered.
+const bool RegistryCaches = FillCachesBefore("Editors", [] {
+  Register();
+  RestartPackage();
+});
+
 class Editors : public TDesignFixture {
  protected:
   Editors() { Register(); }
   ~Editors() override {
     Form.Reset();
-    Finalize();
-    Initialize();
+    RestartPackage();  // Which takes the editors back.
   }
 
   std::unique_ptr<TPropertyEditor> EditorFor(const std::vector<TPersistent*>& objects,

@@ -7,6 +7,8 @@
 #include "host/core/scope_guard.h"
 #include "host/graphics/canvas.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/leak_check.h"
+#include "tests/support/warm_up.h"
 
 namespace lumora::test {
 namespace {
@@ -104,6 +106,9 @@ TEST_F(PngImageEditor, TheImageOrTheDialogMayGoWhileItIsOpen) {
 }
 
 #ifdef _WIN64  // Under QEMU, Wine hangs while it opens a file dialog.
+const bool FileDialogCaches = FillCachesBefore(
+    "PngImageEditor.ALoadedFileSurvivesABadOneAndIsSavedAndStored", FillFileDialogCaches);
+
 TEST_F(PngImageEditor, ALoadedFileSurvivesABadOneAndIsSavedAndStored) {
   const auto saved = std::filesystem::temp_directory_path() /
                      ("png_editor_" + std::to_string(GetCurrentProcessId()) + ".png");

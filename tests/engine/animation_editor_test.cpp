@@ -5,6 +5,8 @@
 #include "host/ui/screen.h"
 #include "host/ui/timer.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/leak_check.h"
+#include "tests/support/warm_up.h"
 
 namespace lumora::test {
 namespace {
@@ -203,6 +205,9 @@ TEST_F(AnimationEditor, ThePicturesFollowTheMonitorsDpi) {
 #endif
 
 #ifdef _WIN64  // Under QEMU, Wine hangs while it opens a file dialog.
+const bool FileDialogCaches = FillCachesBefore(
+    "AnimationEditor.LoadsAMaskAndKeepsItWhenTheNextFileIsBad", FillFileDialogCaches);
+
 TEST_F(AnimationEditor, LoadsAMaskAndKeepsItWhenTheNextFileIsBad) {
   const auto file = std::filesystem::temp_directory_path() /
                     (L"lumora_mask_" + std::to_wstring(GetCurrentProcessId()) + L".bmp");

@@ -4,7 +4,7 @@
 #include "engine/lu_effect.h"
 #include "host/core/form_reader.h"
 #include "host/core/form_writer.h"
-#include "packages/package.h"
+#include "tests/packages/package_caches.h"
 #include "tests/support/form_fixture.h"
 
 namespace lumora::test {
@@ -40,8 +40,7 @@ class Engine : public TFormFixture {
   ~Engine() override {
     EXPECT_FALSE(TimerEnabled() || MultiTimer->GetEnabled());
     Script = nullptr;
-    Finalize();  // Forgets the effects that the test has registered.
-    Initialize();
+    RestartPackage();  // Forgets the effects that the test has registered.
   }
 
   void Resize(int width, int height) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/core/win32.h"
+#include "host/ui/standard/paint_box.h"
 #include "host/ui/timer.h"
 #include "tests/harness/planted_library.h"
 #include "tests/support/crash_report.h"
@@ -151,6 +152,34 @@ INSTANTIATE_TEST_SUITE_P(, HeapOverrun,
                                          TOverrun{"SixteenBytesAsItIsFreed", 16, true},
                                          TOverrun{"OneByteAsTheTestEnds", 1, false}),
                          [](const auto& test) { return std::string(test.param.Name); });
+
+// Each leaves one kind of thing behind, which the check of each test's end must name.
+
+TEST(Leak, TwoHundredPens) {
+  for (int pen = 0; pen < 200; ++pen) CreatePen(PS_SOLID, 1, RGB(pen, 0, 0));
+}
+
+class LeakInAForm : public TFormFixture {};
+
+TEST_F(LeakInAForm, BrushSelectedIntoACanvas) {
+  auto* const box = Add<host::TPaintBox>({10, 10, 50, 50});
+  ShowForm();
+  SelectObject(box->GetCanvas().GetHandle(), CreateSolidBrush(RGB(1, 2, 3)));
+}
+
+TEST(Leak, Window) {
+  CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(Leak, Timer) { SetTimer(nullptr, 0, 60'000, nullptr); }
+
+TEST(Leak, DeviceContext) { GetDC(nullptr); }
+
+TEST(Leak, KernelHandle) { CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+
+TEST(Leak, Menu) { CreatePopupMenu(); }
+
+TEST(Leak, HundredKilobytes) { static_cast<void>(new char[100 << 10]); }
 
 }  // namespace
 }  // namespace lumora::test

@@ -8,6 +8,7 @@
 #include "host/graphics/bitmap.h"
 #include "host/ui/screen.h"
 #include "tests/design/design_fixture.h"
+#include "tests/support/leak_check.h"
 
 namespace lumora::test {
 namespace {
@@ -59,6 +60,13 @@ class PackageLoading : public TFormFixture, public testing::WithParamInterface<s
               std::tuple(24, 24, pf4bit));
   }
 };
+
+// The design registry's lists keep their room once a package has registered its components.
+const bool RegistryCaches = FillCachesBefore("Editions/PackageLoading", [] {
+  const TModuleHandle module(LoadLibraryW(L"lumora12.dll"));
+  for (const char* const routine : {"Initialize", "Register", "Finalize"})
+    Call(module.Get(), routine);
+});
 
 TEST_P(PackageLoading, RegistersItsComponentsAndLeavesNothingBehindTwice) {
   Form.Reset();

@@ -9,6 +9,7 @@
 #include "engine/lu_winapi.h"
 #include "engine/package_module.h"
 #include "packages/lu_zlib.h"
+#include "tests/packages/package_caches.h"
 
 namespace lumora {
 namespace {
@@ -35,6 +36,7 @@ TEST(Package, StartsAndStopsThroughItsUndecoratedExports) {
   finalize();  // One too many.
   initialize();
   EXPECT_TRUE(IsStarted());
+  test::FillPackageCaches();
 }
 
 TEST(Package, RefusesItsBitmapsAndComponentsWhileStopped) {

@@ -13,8 +13,8 @@
 // After it.
 #include <psapi.h>
 
-#include "tests/soak/allocations.h"
 #include "tests/support/crash_report.h"
+#include "tests/support/tracking/allocations.h"
 
 namespace lumora::soak {
 namespace {
@@ -120,11 +120,11 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM found) {
 std::string DescribeHolders() {
   TWindows windows;
   EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&windows));
-  const TAllocations heap = LiveAllocations();
-  return std::to_string(heap.Bytes >> 20) + " MB more in " + std::to_string(heap.Blocks) +
-         " more blocks than at the start, " + DescribeBitmaps() + ", " +
-         std::to_string(windows.Count) + " top-level windows (" + std::to_string(windows.Layered) +
-         " layered, of " + std::to_string(windows.LayeredPixels * 4 >> 20) +
+  const test::TAllocations heap = test::LiveAllocations();
+  return std::to_string(heap.Bytes >> 20) + " MB in " + std::to_string(heap.Blocks) +
+         " live blocks of the heap, " + DescribeBitmaps() + ", " + std::to_string(windows.Count) +
+         " top-level windows (" + std::to_string(windows.Layered) + " layered, of " +
+         std::to_string(windows.LayeredPixels * 4 >> 20) +
          " MB); larger than the screen:" + (windows.Large.empty() ? " none" : windows.Large);
 }
 
@@ -150,16 +150,6 @@ void Watch(unsigned limitMs, std::size_t memoryLimit) {
 }
 
 }  // namespace
-
-std::string DescribeCallers() {
-  void* frames[12] = {};
-  const USHORT count = RtlCaptureStackBackTrace(2, 12, frames, nullptr);
-  std::string text;
-  for (USHORT frame = 0; frame < count; ++frame) {
-    text += " " + test::DescribeCode(reinterpret_cast<std::uintptr_t>(frames[frame]));
-  }
-  return text;
-}
 
 void BeginRun(std::uint64_t seed, int steps) {
   Seed = seed;

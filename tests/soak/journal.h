@@ -27,7 +27,4 @@ void WatchRun(unsigned limitMs, std::size_t memoryLimit);
 /// Ends the watching; the run is over.
 void StopWatching();
 
-/// The code that called the caller, as such addresses, innermost first.
-std::string DescribeCallers();
-
 }  // namespace lumora::soak

@@ -16,17 +16,17 @@
 #include "host/core/form_writer.h"
 #include "host/core/win32.h"
 #include "packages/package.h"
-#include "tests/soak/allocations.h"
-#include "tests/soak/gdi_origins.h"
 #include "tests/soak/journal.h"
-#include "tests/soak/leftovers.h"
 #include "tests/soak/menus.h"
 #include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/self_check.h"
 #include "tests/soak/soak_form.h"
-#include "tests/soak/system_caches.h"
+#include "tests/soak/soak_leftovers.h"
 #include "tests/support/pump.h"
+#include "tests/support/tracking/allocations.h"
+#include "tests/support/tracking/leftovers.h"
+#include "tests/support/tracking/system_caches.h"
 
 namespace lumora::soak {
 namespace {
@@ -80,9 +80,8 @@ int Soak(int steps, std::uint64_t seed) {
   std::printf("Soaking %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));
   std::fflush(stdout);
   WatchRun(StepLimitMs, MemoryLimit);
-  CountAllocations();
+  test::FollowLeftovers();
   TraceRaising();
-  TrackGdiOrigins();
   CloseSystemMenus();
   {
     const TPackageScope package;
@@ -96,24 +95,24 @@ int Soak(int steps, std::uint64_t seed) {
       TRandomUser warmUp(seed);
       Run(warmUp, -round * steps, steps, false);
       test::Pump();
-      rounds += std::to_string(LiveAllocations().Bytes) + ", ";
+      rounds += std::to_string(test::LiveAllocations().Bytes) + ", ";
     }
-    FillSystemCaches();
+    test::FillSystemCaches();
     FillPackageCaches();
-    const TLeftovers baseline = CountLeftovers();
-    TraceNewBlocks();
+    const TSoakLeftovers baseline = TakeSoakBaseline();
+    test::TraceNewBlocks();
     {
       TRandomUser user(seed);
       Run(user, 0, steps, true);
     }
     test::Pump();
-    const TLeftovers last = CountLeftovers();
-    StopTracingBlocks();
-    const std::string growth = DescribeGrowth(baseline, last);
+    const TSoakLeftovers last = CountSoakLeftovers();
+    test::StopTracingBlocks();
+    const std::string growth = DescribeSoakGrowth(baseline, last);
     if (!growth.empty()) Fail("left over at the end: " + growth);
     std::printf("Live heap bytes after each warm-up, before the run and after it: %s%lld, %lld\n",
-                rounds.c_str(), static_cast<long long>(baseline.HeapBytes),
-                static_cast<long long>(last.HeapBytes));
+                rounds.c_str(), static_cast<long long>(baseline.Held.HeapBytes),
+                static_cast<long long>(last.Held.HeapBytes));
   }
   StopWatching();
   std::printf("Passed %d steps with seed %llu\n", steps, static_cast<unsigned long long>(seed));

@@ -8,10 +8,15 @@
 #include <mutex>
 
 #include "host/core/win32.h"
-#include "tests/soak/frames.h"
-#include "tests/soak/imports.h"
+#include "tests/support/tracking/frames.h"
+#include "tests/support/tracking/imports.h"
 
 namespace lumora::soak {
+
+using test::Caller;
+using test::Describe;
+using test::TFrames;
+
 namespace {
 
 // C++ raises through the runtime's __cxa_throw, which every module of ours imports. Rethrowing, and
@@ -91,8 +96,9 @@ TRaising* Find(const std::exception& exception) {
 }  // namespace
 
 void TraceRaising() {
-  RealThrow = Procedure<TThrow>("libstdc++-6.dll", "__cxa_throw");
-  RedirectImports("libstdc++-6.dll", {{"__cxa_throw", reinterpret_cast<void*>(&TracedThrow)}});
+  RealThrow = test::Procedure<TThrow>("libstdc++-6.dll", "__cxa_throw");
+  test::RedirectImports("libstdc++-6.dll",
+                        {{"__cxa_throw", reinterpret_cast<void*>(&TracedThrow)}});
 }
 
 bool RaisedByTheCall(const std::exception& exception) {

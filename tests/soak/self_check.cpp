@@ -9,13 +9,14 @@
 #include "host/core/exceptions.h"
 #include "host/core/win32.h"
 #include "host/ui/timer.h"
-#include "tests/soak/allocations.h"
-#include "tests/soak/gdi_origins.h"
 #include "tests/soak/journal.h"
-#include "tests/soak/leftovers.h"
 #include "tests/soak/raised.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/soak_leftovers.h"
+#include "tests/support/crash_report.h"
 #include "tests/support/pump.h"
+#include "tests/support/tracking/allocations.h"
+#include "tests/support/tracking/leftovers.h"
 
 namespace lumora::soak {
 namespace {
@@ -37,6 +38,12 @@ void GrowList(std::vector<char>& list, int rounds) {
 
 void TakeDC() { GetDC(nullptr); }
 
+void LeaveTimer() { SetTimer(nullptr, 0, 60'000, nullptr); }
+
+void LeaveEvent() { CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+
+void LeaveMenu() { CreatePopupMenu(); }
+
 /// A timer tick of the package's that raises what a call would document.
 void RaiseInTimer() {
   TraceRaising();
@@ -55,21 +62,24 @@ void RaiseInTimer() {
 
 int CheckItself(std::string_view fault) {
   BeginRun(0, 0);
-  CountAllocations();
-  TrackGdiOrigins();
+  test::ReportCrashesTo([](const char* reason) { Fail(reason); });
+  test::FollowLeftovers();
   std::vector<char> list;
   // The warm-up: what it makes stays, as a cache's would.
   GrowList(list, 4);
-  const TLeftovers baseline = CountLeftovers();
-  TraceNewBlocks();
+  const TSoakLeftovers baseline = TakeSoakBaseline();
+  test::TraceNewBlocks();
   if (fault == "double-free") FreeTwice();
   if (fault == "growing-list") GrowList(list, 8);
   if (fault == "untaken-dc") TakeDC();
   if (fault == "raise-in-timer") RaiseInTimer();
+  if (fault == "timer-left") LeaveTimer();
+  if (fault == "event-left") LeaveEvent();
+  if (fault == "menu-left") LeaveMenu();
   if (fault == "steady-list") list.assign(list.size(), 'x');
-  const TLeftovers last = CountLeftovers();
-  StopTracingBlocks();
-  const std::string growth = DescribeGrowth(baseline, last);
+  const TSoakLeftovers last = CountSoakLeftovers();
+  test::StopTracingBlocks();
+  const std::string growth = DescribeSoakGrowth(baseline, last);
   if (!growth.empty()) Fail("left over at the end: " + growth);
   std::printf("Passed the check of %.*s\n", static_cast<int>(fault.size()), fault.data());
   return EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -163,6 +164,14 @@ void ReportCrashesTo(TFailProcess fail) {
   AddVectoredExceptionHandler(FALSE, ReportFault);
   SetUnhandledExceptionFilter(ReportUnhandled);
   std::signal(SIGABRT, [](int) { Fail("aborted"); });
+}
+
+void EndWithFault(const std::string& reason) {
+  if (Fail) Fail(reason.c_str());
+  std::printf("%s\n", reason.c_str());
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+  std::abort();  // Not reached.
 }
 
 }  // namespace lumora::test

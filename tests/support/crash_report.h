@@ -16,6 +16,9 @@ using TFailProcess = void (*)(const char* reason);
 /// procedures; an uncaught C++ exception goes on to std::terminate, which says what it was; an
 /// abort is a crash too. Call it on the main thread.
 void ReportCrashesTo(TFailProcess fail);
+/// Ends the process through the function that ReportCrashesTo was given, for a fault that a check
+/// saw, such as a block freed twice.
+[[noreturn]] void EndWithFault(const std::string& reason);
 
 /// The table in which GDI looks up each of its handles, shared with the system (the process block's
 /// GdiSharedHandleTable). Now and then, before a program's first test, Wine's own GDI code faults

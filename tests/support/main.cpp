@@ -4,6 +4,7 @@
 #ifdef _WIN32
 #include "tests/support/exception_check.h"
 #include "tests/support/heap_check.h"
+#include "tests/support/leak_check.h"
 #include "tests/support/run_report.h"
 #include "tests/support/watchdog.h"
 #endif
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   listeners.Append(new lumora::test::TBriefCount);
   lumora::test::FailOnApplicationExceptions();
+  listeners.Append(new lumora::test::TLeakCheck);
   return lumora::test::RunWatchedTests();
 #else
   return RUN_ALL_TESTS();

@@ -171,6 +171,8 @@ TEST(Clipboard, ReceivesAGraphicAsABitmap) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   TBitmapHandle pasted(
       static_cast<HBITMAP>(CopyImage(GetClipboardData(CF_BITMAP), IMAGE_BITMAP, 0, 0, 0)));
+  // The clipboard keeps the bitmap that it made of the picture until it is emptied.
+  EmptyClipboard();
   CloseClipboard();
   TPicture picture;
   picture.GetBitmap().SetHandle(std::move(pasted));

@@ -4,6 +4,8 @@
 #include "host/ui/dialogs/file_dialogs.h"
 #include "host/ui/timer.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/leak_check.h"
+#include "tests/support/warm_up.h"
 
 namespace lumora::test {
 namespace {
@@ -30,6 +32,9 @@ class CommonDialogs : public TFormFixture {
 };
 
 #ifdef _WIN64  // Under QEMU, Wine hangs while it opens a file dialog.
+const bool FileDialogCaches = FillCachesBefore(
+    "CommonDialogs.FileDialogsGiveAFullPathOnlyWhenConfirmed", FillFileDialogCaches);
+
 TEST_F(CommonDialogs, FileDialogsGiveAFullPathOnlyWhenConfirmed) {
   auto* const save = Create<TSaveDialog>(Form.Get());
   save->SetFilter(L"PNG image|*.png");

@@ -1,83 +1,32 @@
-#include "tests/soak/gdi_origins.h"
+#include "tests/support/tracking/gdi_origins.h"
 
 #include <commctrl.h>
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <string_view>
 
 #include "host/core/text.h"
-#include "tests/soak/allocations.h"
-#include "tests/soak/frames.h"
-#include "tests/soak/imports.h"
-#include "tests/soak/journal.h"
+#include "tests/support/crash_report.h"
+#include "tests/support/tracking/allocations.h"
+#include "tests/support/tracking/frames.h"
+#include "tests/support/tracking/imports.h"
+#include "tests/support/tracking/live_handles.h"
 
-namespace lumora::soak {
+namespace lumora::test {
 
 using host::ToUtf8;
 
 namespace {
 
-// Wine's GDI handles are indices into one table of 64 K entries; for each, the frames of the call
-// that last made an object there. Tables of fixed size, so that tracing allocates nothing.
-std::array<TFrames, 0x10000> Origins{};
-
-/// Handles of one kind that are live, each with when and where it was made.
-template <class Handle, std::size_t Size>
-class TLiveHandles {
- public:
-  struct TEntry {
-    Handle Value = nullptr;
-    unsigned Serial = 0;
-    TFrames Frames{};
-    HWND Window = nullptr;
-    std::array<wchar_t, 40> Class{};
-  };
-
-  /// False when there is no room.
-  bool Add(Handle value, const TFrames& frames, HWND window = nullptr) {
-    const std::lock_guard lock(FLock);
-    for (TEntry& entry : FEntries) {
-      if (entry.Value) continue;
-      entry = {value, ++FSerial, frames, window, {}};
-      if (window) GetClassNameW(window, entry.Class.data(), static_cast<int>(entry.Class.size()));
-      FCount += 1;
-      return true;
-    }
-    return false;
-  }
-
-  /// Takes out the latest of the value, if there is one.
-  void Remove(Handle value) {
-    const std::lock_guard lock(FLock);
-    TEntry* latest = nullptr;
-    for (TEntry& entry : FEntries) {
-      if (entry.Value == value && (!latest || entry.Serial > latest->Serial)) latest = &entry;
-    }
-    if (!latest) return;
-    *latest = {};
-    FCount -= 1;
-  }
-
-  /// Calls `describe` with each entry added after `since`.
-  template <class Describe>
-  void ForEachSince(unsigned since, Describe&& describe) {
-    const std::lock_guard lock(FLock);
-    for (const TEntry& entry : FEntries) {
-      if (entry.Value && entry.Serial > since) describe(entry);
-    }
-  }
-
-  int Count() const { return FCount; }
-  unsigned Serial() const { return FSerial; }
-
- private:
-  std::array<TEntry, Size> FEntries{};
-  std::atomic<unsigned> FSerial = 0;
-  std::atomic<int> FCount = 0;
-  std::mutex FLock;
+// Wine's GDI handles are indices into one table of 64 K entries; for each, when and where the call
+// that last made an object there was. Tables of fixed size, so that tracing allocates nothing.
+struct TOrigin {
+  unsigned Serial = 0;
+  TFrames Frames{};
 };
+std::array<TOrigin, 0x10000> Origins{};
+std::atomic<unsigned> ObjectsMade = 0;
 
 TLiveHandles<HICON, 4096> Icons;
 // Device contexts that a window gives, taken and not yet given back.
@@ -89,13 +38,15 @@ void CheckSize(HGDIOBJ object) {
   if (GetObjectType(object) != OBJ_BITMAP || !GetObjectW(object, sizeof bitmap, &bitmap)) return;
   const auto bytes = static_cast<std::size_t>(bitmap.bmWidthBytes) * bitmap.bmHeight;
   if (bytes >= HugeBlock) {
-    Fail("made a bitmap of " + std::to_string(bitmap.bmWidth) + " x " +
-         std::to_string(bitmap.bmHeight) + " at" + DescribeCallers());
+    EndWithFault("made a bitmap of " + std::to_string(bitmap.bmWidth) + " x " +
+                 std::to_string(bitmap.bmHeight) + " at" + Describe(Caller()));
   }
 }
 
 void Remember(HGDIOBJ object, const TFrames& frames) {
-  if (object && GetObjectType(object) != 0) Origins[LOWORD(HandleToULong(object))] = frames;
+  if (object && GetObjectType(object) != 0) {
+    Origins[LOWORD(HandleToULong(object))] = {++ObjectsMade, frames};
+  }
 }
 
 void RememberIcon(HICON icon, const TFrames& frames) {
@@ -244,7 +195,7 @@ decltype(&::ReleaseDC) RealReleaseDC = nullptr;
 
 HDC Took(HDC dc, HWND window, const TFrames& frames) {
   if (dc && !TakenDCs.Add(dc, frames, window)) {
-    Fail("took more device contexts than the soak can follow, the last at" + Describe(frames));
+    EndWithFault("took more device contexts than can be followed, the last at" + Describe(frames));
   }
   return dc;
 }
@@ -336,8 +287,14 @@ void TrackGdiOrigins() {
 }
 
 std::string DescribeOrigin(HGDIOBJ object) {
-  const TFrames& frames = Origins[LOWORD(HandleToULong(object))];
+  const TFrames& frames = Origins[LOWORD(HandleToULong(object))].Frames;
   return frames[0] ? " made at" + Describe(frames) : "";
+}
+
+unsigned GdiObjectsMade() { return ObjectsMade; }
+
+bool MadeSince(HGDIOBJ object, unsigned since) {
+  return Origins[LOWORD(HandleToULong(object))].Serial > since;
 }
 
 std::string DescribeWindowOrigin(HWND window) {
@@ -347,12 +304,21 @@ std::string DescribeWindowOrigin(HWND window) {
              : " made where no call was traced";
 }
 
-bool IsCursorClipWindow(HWND window) {
+namespace {
+
+/// Whether `window` is of the class `name`, and no traced call made it.
+bool IsUntracedOfClass(HWND window, std::wstring_view name) {
   // Room for more than the name, so that a longer one is not cut down to it.
-  wchar_t name[16] = L"";
-  GetClassNameW(window, name, 16);
-  return std::wstring_view(name) == L"Message" && !IsTraced(window);
+  wchar_t found[16] = L"";
+  GetClassNameW(window, found, 16);
+  return found == name && !IsTraced(window);
 }
+
+}  // namespace
+
+bool IsCursorClipWindow(HWND window) { return IsUntracedOfClass(window, L"Message"); }
+
+bool IsImeWindow(HWND window) { return IsUntracedOfClass(window, L"IME"); }
 
 std::string DescribeLiveIcons(unsigned since) {
   std::string text;
@@ -381,4 +347,4 @@ std::string DescribeTakenDCs(unsigned since) {
   return text;
 }
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

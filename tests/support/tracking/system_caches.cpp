@@ -1,13 +1,18 @@
-#include "tests/soak/system_caches.h"
+#include "tests/support/tracking/system_caches.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "host/graphics/handles.h"
 #include "host/ui/screen.h"
 #include "host/ui/standard/common_controls.h"
 
-namespace lumora::soak {
+namespace lumora::test {
 namespace {
 
 void FillCursors() {
@@ -44,13 +49,50 @@ HWND MakeFrame() {
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-/// Each part of the theme, in each state, as the system's controls and the host draw them. A part
-/// may have a picture for each range of sizes, such as a scroll bar's arrows at 13 pixels and at
-/// 17, which holds all its states: each part is also drawn at sizes from the smallest that a
-/// control has to the largest that a scaled one has, and as wide or as tall as a bar.
+/// Whether drawing the part in the state would load a picture that none drawn before has loaded:
+/// the theme keeps each picture file that it has loaded, whichever part and state it was for.
+bool LoadsNewPicture(HTHEME theme, int part, int state, std::span<const int> properties,
+                     std::set<std::wstring>& loaded) {
+  bool fresh = false;
+  for (const int property : properties) {
+    std::array<wchar_t, MAX_PATH> file{};
+    if (FAILED(GetThemeFilename(theme, part, state, property, file.data(), MAX_PATH))) continue;
+    fresh |= loaded.insert(file.data()).second;
+  }
+  return fresh;
+}
+
+// The pictures of a part: one, and its glyph, for each state; or one for each range of sizes, such
+// as a scroll bar's arrows at 13 pixels and at 17, which holds all its states.
+constexpr std::array PicturesByState{TMT_IMAGEFILE, TMT_GLYPHIMAGEFILE};
+constexpr std::array PicturesBySize{TMT_IMAGEFILE1, TMT_IMAGEFILE2, TMT_IMAGEFILE3, TMT_IMAGEFILE4,
+                                    TMT_IMAGEFILE5};
+
+/// Draws a part of pictures by size so that the theme loads each. To choose one, it takes the
+/// largest whose least size fits, and where a picture has no least size it loads it to measure
+/// it: at one pixel, it loads all those, and at each least size the picture of that size. It also
+/// keeps each picture that it has scaled to draw a glyph, such as a scroll bar's arrow: a part
+/// with glyphs is drawn at sizes from the smallest that a control has to the largest that a
+/// scaled one has.
+void DrawEachSize(HTHEME theme, HDC dc, int part) {
+  std::vector<RECT> areas{{0, 0, 1, 1}};
+  for (int image = 0; image < static_cast<int>(PicturesBySize.size()); ++image) {
+    POINT least{};
+    if (SUCCEEDED(GetThemePosition(theme, part, 1, TMT_MINSIZE1 + image, &least)))
+      areas.push_back({0, 0, least.x, least.y});
+  }
+  int glyph = GT_NONE;
+  GetThemeEnumValue(theme, part, 1, TMT_GLYPHTYPE, &glyph);
+  if (glyph == GT_IMAGEGLYPH) {
+    for (const int size : {4, 8, 11, 13, 16, 17, 20, 24, 26, 32, 40, 48, 64})
+      areas.push_back({0, 0, size, size});
+  }
+  for (const RECT& area : areas) DrawThemeBackground(theme, dc, part, 1, &area, nullptr);
+}
+
+/// Each picture of the theme, in each state, as the system's controls and the host draw them.
 void FillTheme(HDC dc) {
-  static constexpr RECT Whole{0, 0, 48, 48};
-  static constexpr int Sizes[] = {4, 8, 11, 13, 16, 17, 20, 24, 26, 32, 40, 48, 64};
+  static constexpr RECT Whole{0, 0, 1, 1};
   for (const wchar_t* const name :
        {VSCLASS_BUTTON, VSCLASS_COMBOBOX, VSCLASS_EDIT, VSCLASS_HEADER, VSCLASS_SCROLLBAR,
         VSCLASS_LISTVIEW, VSCLASS_TREEVIEW, VSCLASS_LISTBOX, VSCLASS_WINDOW, VSCLASS_TAB,
@@ -58,13 +100,13 @@ void FillTheme(HDC dc) {
         VSCLASS_MENU, VSCLASS_STATUS, VSCLASS_REBAR}) {
     const HTHEME theme = OpenThemeData(nullptr, name);
     if (!theme) continue;
+    std::set<std::wstring> loaded;
     for (int part = 0; part <= 40; ++part) {
-      for (int state = 0; state <= 20; ++state)
-        DrawThemeBackground(theme, dc, part, state, &Whole, nullptr);
-      for (const int size : Sizes) {
-        for (const RECT area : {RECT{0, 0, size, size}, RECT{0, 0, size, 64}, RECT{0, 0, 64, size}})
-          DrawThemeBackground(theme, dc, part, 1, &area, nullptr);
+      for (int state = 0; state <= 20; ++state) {
+        if (LoadsNewPicture(theme, part, state, PicturesByState, loaded))
+          DrawThemeBackground(theme, dc, part, state, &Whole, nullptr);
       }
+      if (LoadsNewPicture(theme, part, 1, PicturesBySize, loaded)) DrawEachSize(theme, dc, part);
     }
     CloseThemeData(theme);
   }
@@ -105,6 +147,10 @@ void FillWindowFrames(HDC dc) {
                                       100, frame, nullptr, GetModuleHandleW(nullptr), &children);
   MDICREATESTRUCTW child{L"STATIC", L"", GetModuleHandleW(nullptr), 0, 0, 50, 50, WS_MAXIMIZE, 0};
   SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&child));
+  // Wine's X11 driver gives a window's icons to the X server as it first shows, and the caption of
+  // an active window has pictures of its own.
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
   DestroyWindow(frame);
   for (const wchar_t* const name : {IDI_APPLICATION, IDI_WINLOGO}) {
     for (const int size : {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CXICON)}) {
@@ -128,15 +174,45 @@ void FillMenuFonts() {
   DestroyWindow(frame);  // and its menu
 }
 
+/// The system's settings, whose keys the system keeps open once it has read one of each.
+void FillSettings() {
+  for (const UINT setting : {SPI_GETBEEP,
+                             SPI_GETMOUSE,
+                             SPI_GETBORDER,
+                             SPI_GETKEYBOARDSPEED,
+                             SPI_GETSCREENSAVETIMEOUT,
+                             SPI_GETKEYBOARDDELAY,
+                             SPI_GETICONTITLEWRAP,
+                             SPI_GETMENUDROPALIGNMENT,
+                             SPI_GETDRAGFULLWINDOWS,
+                             SPI_GETWORKAREA,
+                             SPI_GETSHOWSOUNDS,
+                             SPI_GETKEYBOARDPREF,
+                             SPI_GETSCREENREADER,
+                             SPI_GETFONTSMOOTHING,
+                             SPI_GETMOUSEHOVERTIME,
+                             SPI_GETWHEELSCROLLLINES,
+                             SPI_GETMENUSHOWDELAY,
+                             SPI_GETMOUSESPEED,
+                             SPI_GETAUDIODESCRIPTION,
+                             SPI_GETFOCUSBORDERWIDTH}) {
+    std::array<std::byte, 1024> value{};
+    SystemParametersInfoW(setting, 0, value.data(), 0);
+  }
+  GetDoubleClickTime();
+}
+
 }  // namespace
 
 void FillSystemCaches() {
+  FillSettings();
   for (int index = 0; index <= COLOR_MENUBAR; ++index) GetSysColorBrush(index);
   FillCursors();
   FillMenuFonts();
   {
     const TScratch scratch;
     FillTheme(scratch.Get());
+
     FillClassicShapes(scratch.Get());
     FillWindowFrames(scratch.Get());
   }
@@ -144,4 +220,4 @@ void FillSystemCaches() {
   for (auto& context : contexts) context = std::make_unique<host::TWindowDC>();
 }
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

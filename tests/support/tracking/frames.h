@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace lumora::soak {
+namespace lumora::test {
 
 /// The return addresses of a call, innermost first. Fixed in size, so that tracing allocates
 /// nothing.
@@ -17,4 +17,4 @@ using TFrames = std::array<void*, TracedFrames>;
 /// functions and lines.
 std::string Describe(const TFrames& frames);
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

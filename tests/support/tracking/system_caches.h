@@ -1,6 +1,6 @@
 #pragma once
 
-namespace lumora::soak {
+namespace lumora::test {
 
 /// The system keeps much of what it makes, for when it is asked for again: the brush and the pen
 /// of each system colour, the pictures of its cursors and icons, those of the theme's parts, and as
@@ -9,4 +9,4 @@ namespace lumora::soak {
 /// out of what the run seems to leave.
 void FillSystemCaches();
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

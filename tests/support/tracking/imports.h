@@ -4,7 +4,7 @@
 
 #include "host/core/win32.h"
 
-namespace lumora::soak {
+namespace lumora::test {
 
 /// A function that a module imports, and the one to call in its place.
 struct TRedirection {
@@ -27,4 +27,4 @@ Function Procedure(const char* library, const char* name) {
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(library), name)));
 }
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-namespace lumora::soak {
+namespace lumora::test {
 
 /// The blocks that the C runtime has handed out and not yet had back, and their bytes.
 struct TAllocations {
@@ -16,7 +17,8 @@ struct TAllocations {
 /// whole size: one of 16,000 x 16,000 pixels takes a gigabyte.)
 constexpr std::size_t HugeBlock = std::size_t{1} << 30;
 
-/// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime.
+/// From now on, counts what the program and the DLLs it has loaded allocate through the C runtime,
+/// but for what a static object makes as it is first initialised, which it keeps for good.
 void CountAllocations();
 TAllocations LiveAllocations();
 
@@ -24,8 +26,12 @@ TAllocations LiveAllocations();
 /// be traced to the code that made it.
 void TraceNewBlocks();
 void StopTracingBlocks();
-/// The blocks made between the two that are still there: their sizes, and where each was made, as
-/// "module+offset" frames for addr2line, innermost first.
-std::string DescribeNewBlocks();
+/// Keeps how many blocks are live from each place that made them, for DescribeGrownBlocks.
+void MarkBlocks();
+/// The places whose live blocks have grown since MarkBlocks, in blocks or in bytes, those of the
+/// most bytes first: how many blocks and bytes there are, how many more, and where, as
+/// "module+offset" frames for addr2line, innermost first. Blocks made while not tracing are one
+/// place.
+std::string DescribeGrownBlocks();
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

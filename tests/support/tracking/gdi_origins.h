@@ -4,7 +4,7 @@
 
 #include "host/core/win32.h"
 
-namespace lumora::soak {
+namespace lumora::test {
 
 /// From now on, notes where the package or the system makes each GDI object, icon, cursor and
 /// window, and takes each device context, so that one left over can be traced to the code that
@@ -14,6 +14,10 @@ void TrackGdiOrigins();
 /// Where `object` was made, as "module+offset" frames for addr2line, innermost first; empty if it
 /// was not made by the package.
 std::string DescribeOrigin(HGDIOBJ object);
+/// A count that grows with each GDI object made, to tell those made after a point.
+unsigned GdiObjectsMade();
+/// Whether the call that made `object` was traced after `since`.
+bool MadeSince(HGDIOBJ object, unsigned since);
 
 /// Where `window` was made, as DescribeOrigin says it: through CreateWindowExW or, on x64, by the
 /// system itself.
@@ -25,6 +29,9 @@ std::string DescribeWindowOrigin(HWND window);
 /// "Message", that no traced call made. It goes when the driver hears that the full-screen window
 /// is hidden, some time after, or never if the window was made smaller first.
 bool IsCursorClipWindow(HWND window);
+/// Whether `window` is the one that the system makes for the input methods with the first window of
+/// a thread, and destroys with its last.
+bool IsImeWindow(HWND window);
 
 /// The icons and cursors that the package made and has not destroyed, with their sizes and where
 /// each was made, if any were made after `since`.
@@ -40,4 +47,4 @@ unsigned DCsTaken();
 /// Each device context taken after `since` and not given back: its window, and where it was taken.
 std::string DescribeTakenDCs(unsigned since);
 
-}  // namespace lumora::soak
+}  // namespace lumora::test

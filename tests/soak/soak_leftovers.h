@@ -3,25 +3,25 @@
 #include <cstddef>
 #include <string>
 
+#include "tests/support/tracking/leftovers.h"
+
 namespace lumora::soak {
 
 /// What a run may leave behind.
-struct TLeftovers {
+struct TSoakLeftovers {
   /// Cover windows, and controls that are frozen.
   int Covers = 0;
   /// Engine slots that are animating, reserved, or still hold a play.
   int Slots = 0;
-  int Windows = 0;
-  int GdiObjects = 0;
-  /// Device contexts taken from a window or the screen and not given back.
-  int TakenDCs = 0;
-  /// What the program and its DLLs have allocated and not freed.
-  std::ptrdiff_t HeapBlocks = 0;
-  std::ptrdiff_t HeapBytes = 0;
+  /// Handles, timers and the heap.
+  test::TLeftovers Held;
 };
 
-/// Counts them now. Call it with no message waiting, so that no freed object is pinned.
-TLeftovers CountLeftovers();
+/// Counts them now, as test::TakeBaseline does. Call it with no message waiting, so that no freed
+/// object is pinned.
+TSoakLeftovers TakeSoakBaseline();
+/// Counts them now.
+TSoakLeftovers CountSoakLeftovers();
 
 /// The live bytes may grow by this much from the last warm-up to the end of the run: what the
 /// system's timing changes in what the same seed does leaves a little more or less in buffers that
@@ -30,6 +30,6 @@ TLeftovers CountLeftovers();
 constexpr std::ptrdiff_t HeapBytesSlack = 16 << 10;
 
 /// Says what `now` holds more of than `baseline`; empty when nothing.
-std::string DescribeGrowth(const TLeftovers& baseline, const TLeftovers& now);
+std::string DescribeSoakGrowth(const TSoakLeftovers& baseline, const TSoakLeftovers& now);
 
 }  // namespace lumora::soak
