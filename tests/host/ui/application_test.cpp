@@ -1,5 +1,4 @@
 #include <atomic>
-#include <future>
 #include <thread>
 
 #include "host/ui/screen.h"
@@ -32,18 +31,20 @@ TEST_F(MessageLoop, AQuitRequestOutlivesEveryInnerLoop) {
 TEST_F(MessageLoop, AWaitOnTimeAloneEndsThoughNoMessageComes) {
   Pump();
   // Should the wait be one that only a message ends, a message comes at last, so that the test
-  // fails rather than hangs.
-  std::promise<void> returned;
+  // fails rather than hangs. (A plain event: a future's first use on a thread keeps a block for
+  // good, which the count of what a test leaves would take for a leak.)
+  const HANDLE returned = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::atomic<bool> rescued = false;
-  std::thread rescuer([&, thread = GetCurrentThreadId(), done = returned.get_future()] {
-    if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready) return;
+  std::thread rescuer([&, thread = GetCurrentThreadId()] {
+    if (WaitForSingleObject(returned, 30'000) == WAIT_OBJECT_0) return;
     rescued = true;
     PostThreadMessageW(thread, WM_NULL, 0, 0);
   });
   const ULONGLONG end = GetTickCount64() + 2 * TApplication::ConditionInterval;
   Application().PumpWhile([end] { return GetTickCount64() < end; });
-  returned.set_value();
+  SetEvent(returned);
   rescuer.join();
+  CloseHandle(returned);
   EXPECT_FALSE(rescued) << "The wait ended only when a message came";
 }
 

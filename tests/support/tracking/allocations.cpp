@@ -32,6 +32,10 @@ TCalloc RealCalloc = nullptr;
 TRealloc RealRealloc = nullptr;
 TFree RealFree = nullptr;
 std::atomic<bool> Tracing = false;
+// Under the test programs' heap guard, which lies beneath the runtime's heap, a block freed that is
+// not live is the guard's to tell of: it says where the block was freed, and a test of the guard
+// counts what it found.
+bool Guarded = false;
 
 [[noreturn]] void FreedNotLive(const void* block, const TFrames& frames) {
   EndWithFault("freed a block that is not live at" + Describe(frames) + DescribeFreedBlock(block));
@@ -150,7 +154,7 @@ void Gained(void* block, const TFrames& frames) {
 /// Takes a block that is given back out of the count, first, as another thread may be given the
 /// address once it is free.
 void Lose(void* block, const TFrames& frames) {
-  if (!RemoveLiveBlock(block)) FreedNotLive(block, frames);
+  if (!RemoveLiveBlock(block) && !Guarded) FreedNotLive(block, frames);
 }
 
 [[gnu::noinline]] void* CountedRealloc(void* old, std::size_t size) {
@@ -171,6 +175,7 @@ void Lose(void* block, const TFrames& frames) {
 }  // namespace
 
 void CountAllocations() {
+  Guarded = GetModuleHandleW(L"lumora_heap_guard.dll") != nullptr;
   RealMalloc = Procedure<TMalloc>("msvcrt.dll", "malloc");
   RealCalloc = Procedure<TCalloc>("msvcrt.dll", "calloc");
   RealRealloc = Procedure<TRealloc>("msvcrt.dll", "realloc");
