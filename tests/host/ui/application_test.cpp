@@ -1,5 +1,4 @@
 #include <atomic>
-#include <thread>
 
 #include "host/ui/screen.h"
 #include "tests/host/ui/probes.h"
@@ -28,23 +27,35 @@ TEST_F(MessageLoop, AQuitRequestOutlivesEveryInnerLoop) {
   EXPECT_FALSE(Application().GetTerminated());
 }
 
+// Posts a message to the thread that made it, unless told within 30 s that it is not needed.
+struct TRescue {
+  HANDLE Returned = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  DWORD Thread = GetCurrentThreadId();
+  std::atomic<bool> Rescued = false;
+};
+
+DWORD WINAPI Rescue(void* parameter) {
+  auto& rescue = *static_cast<TRescue*>(parameter);
+  if (WaitForSingleObject(rescue.Returned, 30'000) == WAIT_OBJECT_0) return 0;
+  rescue.Rescued = true;
+  PostThreadMessageW(rescue.Thread, WM_NULL, 0, 0);
+  return 0;
+}
+
 TEST_F(MessageLoop, AWaitOnTimeAloneEndsThoughNoMessageComes) {
   Pump();
   // Should the wait be one that only a message ends, a message comes at last, so that the test
-  // fails rather than hangs. (A plain event: a future's first use on a thread keeps a block for
-  // good, which the count of what a test leaves would take for a leak.)
-  const HANDLE returned = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::atomic<bool> rescued = false;
-  std::thread rescuer([&, thread = GetCurrentThreadId()] {
-    if (WaitForSingleObject(returned, 30'000) == WAIT_OBJECT_0) return;
-    rescued = true;
-    PostThreadMessageW(thread, WM_NULL, 0, 0);
-  });
+  // fails rather than hangs. (The system's own thread and event: the C++ library's keep blocks and
+  // handles of a thread for good, which the count of what a test leaves would take for leaks.)
+  TRescue rescue;
+  const HANDLE rescuer = CreateThread(nullptr, 0, &Rescue, &rescue, 0, nullptr);
   const ULONGLONG end = GetTickCount64() + 2 * TApplication::ConditionInterval;
   Application().PumpWhile([end] { return GetTickCount64() < end; });
-  SetEvent(returned);
-  rescuer.join();
-  CloseHandle(returned);
+  SetEvent(rescue.Returned);
+  WaitForSingleObject(rescuer, INFINITE);
+  CloseHandle(rescuer);
+  CloseHandle(rescue.Returned);
+  const bool rescued = rescue.Rescued;
   EXPECT_FALSE(rescued) << "The wait ended only when a message came";
 }
 
